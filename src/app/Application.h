@@ -1,0 +1,63 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "platform/World.h"
+
+namespace engine {
+class ContentLoader;
+class PreferenceStore;
+}  // namespace engine
+
+namespace app {
+
+/// One run of the game: the world, its services and content, and the frame loop.
+class Application {
+ public:
+  explicit Application(Options options);
+  ~Application();
+
+  /// Sets up the data directory, log, preference store and content, and loads the first scene.
+  /// False (after logging why) when the game cannot start.
+  bool Start();
+  /// Runs frames without a window until --frames / --seconds are reached; returns the exit code.
+  int RunHeadless();
+  /// One frame of `realDeltaSeconds` real time.
+  void Frame(double realDeltaSeconds);
+  /// --frames or --seconds reached.
+  bool Done() const;
+  /// Ends the run: checks strict content, writes the report; returns the exit code.
+  int Finish();
+  uint64_t frames() const { return frames_; }
+  /// Scale of the 3D image relative to the window (the device tier sets it).
+  float resolutionScale() const { return resolutionScale_; }
+  void SetResolutionScale(float scale) { resolutionScale_ = scale; }
+  const std::filesystem::path& contentDirectory() const { return contentDir_; }
+  /// A number added to the report (frame-time statistics of windowed runs, …).
+  void SetReportNumber(const std::string& key, double value) { reportNumbers_[key] = value; }
+
+  engine::World& world() { return *world_; }
+  const Options& options() const { return options_; }
+  const std::filesystem::path& dataDirectory() const { return dataDir_; }
+  /// Writes the JSON report where --report says (nothing without it). False when it cannot be written.
+  bool WriteReport() const;
+
+ private:
+  Options options_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path contentDir_;
+  std::map<std::string, double> reportNumbers_;
+  float resolutionScale_ = 1;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::ContentLoader> content_;
+  std::chrono::steady_clock::time_point startedAt_;
+  engine::SystemTime wallStartedAt_;
+  uint64_t frames_ = 0;
+  bool contentFailed_ = false;
+};
+
+}  // namespace app

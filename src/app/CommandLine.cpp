@@ -1,0 +1,168 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool ParsePositive(const std::string& text, double& out) {
+  std::istringstream in(text);
+  in >> out;
+  return in && in.eof() && std::isfinite(out) && out > 0;
+}
+
+struct Flag {
+  const char* name;
+  const char* argument;  // null for a switch
+  const char* help;
+  std::function<bool(Options&, const std::string&)> apply;
+};
+
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> kFlags = {
+      {"--headless", nullptr, "run without a window (tests, automation)",
+       [](Options& o, const std::string&) { return o.headless = true; }},
+      {"--realtime", nullptr, "headless: pace frames in real time instead of as fast as possible",
+       [](Options& o, const std::string&) { return o.realtime = true; }},
+      {"--scene", "NAME", "first scene to load (default Boot)",
+       [](Options& o, const std::string& v) {
+         o.scene = v;
+         return !v.empty();
+       }},
+      {"--frames", "N", "stop after N frames",
+       [](Options& o, const std::string& v) {
+         uint64_t n;
+         if (!ParseUnsigned(v, n)) return false;
+         o.frames = n;
+         return true;
+       }},
+      {"--seconds", "S", "stop after S seconds of frame time",
+       [](Options& o, const std::string& v) {
+         double s;
+         if (!ParsePositive(v, s)) return false;
+         o.seconds = s;
+         return true;
+       }},
+      {"--report", "FILE|-", "write a JSON report when the run ends (- for standard output)",
+       [](Options& o, const std::string& v) {
+         o.report = v;
+         return !v.empty();
+       }},
+      {"--seed", "N", "seed of the random generator (default 0)",
+       [](Options& o, const std::string& v) {
+         o.seedGiven = true;
+         return ParseUnsigned(v, o.seed);
+       }},
+      {"--data-dir", "DIR", "where the profile, log and screenshots live (default $XDG_DATA_HOME/prankhouse)",
+       [](Options& o, const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--content", "DIR", "content directory (default: the one the game was built with)",
+       [](Options& o, const std::string& v) {
+         o.contentDir = v;
+         return !v.empty();
+       }},
+      {"--log-level", "LEVEL", "debug, info, warning, error or off (default info)",
+       [](Options& o, const std::string& v) {
+         o.logLevel = v;
+         return engine::Log::ParseLevel(v).has_value();
+       }},
+      {"--strict-content", nullptr, "treat any content error as fatal",
+       [](Options& o, const std::string&) { return o.strictContent = true; }},
+      {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",
+       [](Options& o, const std::string& v) { return ParsePositive(v, o.frameTime); }},
+      {"--windowed", "WxH", "window size in pixels (default 1280x720)",
+       [](Options& o, const std::string& v) {
+         const size_t x = v.find('x');
+         uint64_t w, h;
+         if (x == std::string::npos || !ParseUnsigned(v.substr(0, x), w) || !ParseUnsigned(v.substr(x + 1), h) ||
+             w < 64 || h < 64 || w > 16384 || h > 16384)
+           return false;
+         o.windowWidth = static_cast<int>(w);
+         o.windowHeight = static_cast<int>(h);
+         o.fullscreen = false;
+         return true;
+       }},
+      {"--fullscreen", nullptr, "start in full screen (F11 toggles)",
+       [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--screenshot", "FILE", "save a PNG of the last frame (--frames N: of frame N) and exit",
+       [](Options& o, const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
+  };
+  return kFlags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    if (name == "--help" || name == "-h") {
+      result.help = true;
+      continue;
+    }
+    const Flag* flag = nullptr;
+    for (const Flag& f : Flags())
+      if (name == f.name) flag = &f;
+    if (!flag) {
+      result.error = "unknown option " + args[i];
+      return result;
+    }
+    std::string value;
+    if (flag->argument) {
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        result.error = std::string(flag->name) + " needs " + flag->argument;
+        return result;
+      }
+    } else if (inlineValue) {
+      result.error = std::string(flag->name) + " takes no value";
+      return result;
+    }
+    if (!flag->apply(result.options, value)) {
+      result.error = "bad value for " + std::string(flag->name) + ": " + value;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string Usage() {
+  std::ostringstream out;
+  out << "usage: prankhouse [options]\n\n"
+         "A first-person stealth-prank game. Without --headless it opens the desktop game.\n\noptions:\n";
+  for (const Flag& f : Flags()) {
+    std::string left = std::string(f.name) + (f.argument ? std::string(" ") + f.argument : "");
+    out << "  " << left;
+    for (size_t pad = left.size(); pad < 24; ++pad) out << ' ';
+    out << ' ' << f.help << '\n';
+  }
+  out << "  --help                   show this text\n";
+  return out.str();
+}
+
+}  // namespace app

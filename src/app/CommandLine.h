@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the command line asked for. Every flag is listed by Usage().
+struct Options {
+  bool headless = false;
+  bool realtime = false;
+  std::string scene = "Boot";
+  std::optional<uint64_t> frames;
+  std::optional<double> seconds;
+  std::optional<std::string> report;  // a file, or "-" for standard output
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> contentDir;
+  std::string logLevel = "info";
+  bool strictContent = false;
+  double frameTime = 1.0 / 60.0;
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  std::optional<std::filesystem::path> screenshot;
+};
+
+struct ParseResult {
+  Options options;
+  bool help = false;
+  std::string error;  // set when the command line is wrong
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

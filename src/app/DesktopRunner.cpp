@@ -1,0 +1,134 @@
+#include "app/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "platform/Log.h"
+#include "render/GlApi.h"
+#include "render/SceneRenderer.h"
+#include "render/Screenshot.h"
+
+namespace app {
+
+DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
+
+DesktopRunner::~DesktopRunner() {
+  renderer_.reset();
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool DesktopRunner::OpenWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    engine::Log::Error("desktop", "SDL cannot start: ", SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const Options& o = app_.options();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Prankhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
+                             o.windowHeight, flags);
+  if (!window_) {
+    engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
+    return false;
+  }
+  fullscreen_ = o.fullscreen;
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    engine::Log::Error("desktop", "cannot create an OpenGL 3.3 core context: ", SDL_GetError());
+    return false;
+  }
+  // Vsync paces play; automated runs (screenshots, benchmarks) go as fast as they can.
+  SDL_GL_SetSwapInterval(o.screenshot || o.frames ? 0 : 1);
+  if (!engine::gl::Load()) return false;
+  engine::Log::Info("desktop", "OpenGL ", reinterpret_cast<const char*>(engine::gl::GetString(GL_VERSION)), " on ",
+                    reinterpret_cast<const char*>(engine::gl::GetString(GL_RENDERER)));
+  renderer_ = std::make_unique<engine::SceneRenderer>(app_.contentDirectory());
+  return renderer_->Init();
+}
+
+void DesktopRunner::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopRunner::HandleEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.world().SendApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.world().SendApplicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.world().SendApplicationPause(false);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+        break;
+      default: break;
+    }
+  }
+}
+
+void DesktopRunner::Draw() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  renderer_->Render(app_.world(), w, h, app_.resolutionScale());
+}
+
+void DesktopRunner::Screenshot(const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  engine::SaveScreenshot(file, w, h);
+}
+
+int DesktopRunner::Run() {
+  if (!OpenWindow()) return 1;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  const Options& o = app_.options();
+  while (!quit_ && !app_.Done()) {
+    const auto frameStart = Clock::now();
+    HandleEvents();
+    const double dt = std::chrono::duration<double>(frameStart - last).count();
+    last = frameStart;
+    app_.Frame(app_.frames() == 0 ? 1.0 / 60.0 : dt);
+    Draw();
+    if (screenshotRequested_) {
+      screenshotRequested_ = false;
+      char stamp[32];
+      const std::time_t now = std::time(nullptr);
+      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+      Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
+    }
+    const bool lastFrame = o.frames && app_.frames() >= *o.frames;
+    if (o.screenshot && (lastFrame || !o.frames)) {
+      Screenshot(*o.screenshot);
+      quit_ = true;
+    }
+    SDL_GL_SwapWindow(window_);
+    frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  }
+  if (!frameMs_.empty()) {
+    // The first frames compile shaders and upload meshes: keep them out of the statistics.
+    std::vector<double> ms(frameMs_.begin() + std::min<size_t>(frameMs_.size() - 1, 3), frameMs_.end());
+    std::sort(ms.begin(), ms.end());
+    app_.SetReportNumber("frame_ms_median", ms[ms.size() / 2]);
+    app_.SetReportNumber("frame_ms_p95", ms[std::min(ms.size() - 1, ms.size() * 95 / 100)]);
+  }
+  return app_.Finish();
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/Application.h"
+
+struct SDL_Window;
+
+namespace engine {
+class SceneRenderer;
+}
+
+namespace app {
+
+/// The desktop game: an SDL2 window with an OpenGL 3.3 core context, drawing the world every
+/// frame, with the keyboard, mouse, gamepad and touch feeding the game.
+class DesktopRunner {
+ public:
+  explicit DesktopRunner(Application& application);
+  ~DesktopRunner();
+  /// Opens the window and runs until it is closed (or --frames / --screenshot end the run).
+  int Run();
+
+ private:
+  bool OpenWindow();
+  void HandleEvents();
+  void Draw();
+  void ToggleFullscreen();
+  void Screenshot(const std::filesystem::path& file);
+
+  Application& app_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<engine::SceneRenderer> renderer_;
+  bool quit_ = false;
+  bool fullscreen_ = false;
+  bool screenshotRequested_ = false;
+  std::vector<double> frameMs_;
+};
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlagKind) {
+  const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--report=-", "--seed", "42", "--seconds",
+                                          "2.5", "--scene", "MainMenu", "--log-level", "debug", "--windowed",
+                                          "800x600", "--strict-content"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 60u);
+  EXPECT_EQ(r.options.report, "-");
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.scene, "MainMenu");
+  EXPECT_EQ(r.options.logLevel, "debug");
+  EXPECT_EQ(r.options.windowWidth, 800);
+  EXPECT_EQ(r.options.windowHeight, 600);
+  EXPECT_TRUE(r.options.strictContent);
+}
+
+TEST(CommandLineTest, DefaultsWithoutFlags) {
+  const ParseResult r = ParseCommandLine({});
+  EXPECT_EQ(r.error, "");
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_EQ(r.options.scene, "Boot");
+  EXPECT_FALSE(r.options.frames);
+  EXPECT_FALSE(r.help);
+}
+
+TEST(CommandLineTest, RefusesBadCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string fragment;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "unknown option --frobnicate"},
+      {{"--frames"}, "--frames needs N"},
+      {{"--frames", "-3"}, "bad value for --frames"},
+      {{"--frames", "12abc"}, "bad value for --frames"},
+      {{"--seconds", "0"}, "bad value for --seconds"},
+      {{"--seconds", "nan"}, "bad value for --seconds"},
+      {{"--log-level", "loud"}, "bad value for --log-level"},
+      {{"--windowed", "800"}, "bad value for --windowed"},
+      {{"--windowed", "10x10"}, "bad value for --windowed"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"headless"}, "unknown option headless"},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << "args[0]=" << c.args[0] << " error=" << r.error;
+  }
+}
+
+TEST(CommandLineTest, UsageListsEveryFlag) {
+  const std::string usage = Usage();
+  for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
+                           "--data-dir", "--log-level", "--help", "--screenshot", "--windowed"})
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
+}  // namespace app

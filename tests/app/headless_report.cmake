@@ -1,0 +1,23 @@
+# Runs the game headless for 60 frames and checks the report it prints; then checks that a bad
+# flag is refused with exit code 2.
+set(data "${CMAKE_CURRENT_BINARY_DIR}/headless_report_data")
+file(REMOVE_RECURSE "${data}")
+execute_process(COMMAND "${BIN}" --headless --frames 60 --report - --data-dir "${data}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run failed (${rc}):\n${err}")
+endif()
+string(JSON frames GET "${out}" frames)
+string(JSON scene GET "${out}" scenes 0)
+string(JSON game GET "${out}" game_seconds)
+if(NOT frames EQUAL 60 OR NOT scene STREQUAL "Boot")
+  message(FATAL_ERROR "unexpected report:\n${out}")
+endif()
+if(NOT EXISTS "${data}/prefs.db" OR NOT EXISTS "${data}/prankhouse.log")
+  message(FATAL_ERROR "the data directory lacks the store or the log")
+endif()
+execute_process(COMMAND "${BIN}" --headless --no-such-flag RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: prankhouse")
+  message(FATAL_ERROR "a bad flag gave ${rc} and:\n${err}")
+endif()
+message(STATUS "report ok: ${frames} frames, ${game} game seconds")

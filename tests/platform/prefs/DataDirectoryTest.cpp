@@ -1,0 +1,80 @@
+#include "platform/prefs/DataDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "ScratchDirectory.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or, with nullopt, unsets) an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(DataDirectoryTest, PicksTheFlagThenXdgDataHomeThenHome) {
+  testing::ScratchDirectory scratch;
+  const std::string root = scratch.Path().string();
+  struct Case {
+    const char* what;
+    std::optional<fs::path> flag;
+    std::optional<std::string> xdg;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"flag wins", scratch / "flagged", root + "/xdg", scratch / "flagged"},
+      {"xdg when absolute", std::nullopt, root + "/xdg", scratch / "xdg" / "prankhouse"},
+      {"relative xdg is ignored", std::nullopt, "relative/xdg", scratch / "home" / ".local/share/prankhouse"},
+      {"empty xdg is ignored", std::nullopt, "", scratch / "home" / ".local/share/prankhouse"},
+      {"no xdg", std::nullopt, std::nullopt, scratch / "home" / ".local/share/prankhouse"},
+      {"empty flag is no flag", fs::path(), std::nullopt, scratch / "home" / ".local/share/prankhouse"},
+  };
+  ScopedEnv home("HOME", root + "/home");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    const fs::path resolved = DataDirectory::Resolve(c.flag);
+    EXPECT_EQ(resolved, c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+  }
+}
+
+TEST(DataDirectoryTest, ReturnsThePathAndLogsWhenItCannotBeCreated) {
+  testing::ScratchDirectory scratch;
+  std::ofstream(scratch / "file") << "in the way";
+  const fs::path wanted = scratch / "file" / "data";
+
+  Log::Capture log;
+  EXPECT_EQ(DataDirectory::Resolve(wanted), wanted);
+  EXPECT_EQ(log.Count("[error] [prefs] cannot create the data directory " + wanted.string()), 1u);
+}
+
+}  // namespace
+}  // namespace engine
