@@ -34,6 +34,7 @@ class Assets {
     return freed;
   }
   size_t size() const { return items_.size(); }
+  void Clear() { items_.clear(); }
 
  private:
   static std::string Key(std::string_view path, const std::type_info& type) {

@@ -21,6 +21,7 @@ World::~World() {
   invokes_.Clear();
   // Components may talk to systems while they are freed: systems go last.
   scenes_->Clear();
+  assets_.Clear();  // cached templates hold components too
   pendingStart_.clear();
   batchComponents_.clear();
   systems_.clear();
@@ -204,6 +205,10 @@ void World::Destroy(Object* target, double delaySeconds) {
     mark(*o);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (c->destroying_ || !c->gameObject_) return;
+    if (c->gameObject_->template_) {
+      Log::Warning("object", "a component of the template '", c->name(), "' cannot be destroyed through the world");
+      return;
+    }
     if (c == c->gameObject_->transform_) {
       Log::Warning("object", "a Transform cannot be destroyed; destroy its object '", c->name(), "'");
       return;
@@ -266,7 +271,8 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::ProcessDestroyQueue() {
-  const double now = time_.time();
+  // Game time is a sum of frame times: a little slack keeps a delay of exactly N frames from slipping a frame.
+  const double now = time_.time() + 1e-7;
   // Hooks run here may destroy more: keep going until nothing due is left.
   for (int pass = 0; pass < 64; ++pass) {
     std::vector<Ref<Object>> due;
@@ -352,7 +358,7 @@ GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
   for (Component* c : created)
     if (c->type_->hasRefs)
       for (const FieldInfo& f : c->type_->fields)
-        if (f.remap) f.remap(c, remap);
+        if (f.remap) f.remap(dynamic_cast<void*>(c), remap);  // the most-derived object, as fields expect
 
   GameObject* o = copy.get();
   if (!parent && original.parent_) {
