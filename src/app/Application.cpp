@@ -8,7 +8,9 @@
 
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/input/TouchControls.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -37,6 +39,7 @@ bool Application::Start() {
       engine::SqlitePreferenceStore::FileIn(dataDir_)));
 
   contentDir_ = options_.contentDir.value_or(PRANKHOUSE_CONTENT_DIR);
+  engine::ClipLibrary::SetContentRoot(contentDir_);
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
@@ -51,6 +54,8 @@ bool Application::Start() {
 }
 
 void Application::Frame(double realDeltaSeconds) {
+  // Input of the frame is gathered before the frame runs, so every Update sees the same input.
+  engine::TouchControls::Get(*world_).BeginFrame(realDeltaSeconds);
   world_->Tick(realDeltaSeconds);
   ++frames_;
 }

@@ -1,10 +1,20 @@
 #include "platform/EngineTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "platform/anim/AnimationTypes.h"
 #include "platform/graphics/Camera.h"
+#include "platform/indicators/IndicatorTypes.h"
+#include "platform/input/InputTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace engine {
 
-void RegisterEngineTypes(TypeRegistry& registry) { RegisterGraphicsTypes(registry); }
+void RegisterEngineTypes(TypeRegistry& registry) {
+  RegisterGraphicsTypes(registry);
+  RegisterUiTypes(registry);
+  RegisterInputTypes(registry);
+  RegisterIndicatorTypes(registry);
+  RegisterAnimationTypes(registry);
+}
 
 }  // namespace engine

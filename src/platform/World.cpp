@@ -478,7 +478,7 @@ void World::Tick(double realDeltaSeconds) {
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;
     RunList(fixedUpdate_, &Component::FixedUpdate);
-    for (auto& [type, system] : systems_) system->FixedStep(step);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(step);
     time_.inFixedStep_ = false;
   }
 
@@ -486,9 +486,10 @@ void World::Tick(double realDeltaSeconds) {
   RunList(update_, &Component::Update);
   invokes_.Run();
   routines_.Resume();
-  for (auto& [type, system] : systems_) system->Update(time_.deltaTime_);
+  // By index: a system's hook may add another system.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Update(time_.deltaTime_);
   RunList(lateUpdate_, &Component::LateUpdate);
-  for (auto& [type, system] : systems_) system->LateUpdate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateUpdate();
 
   scenes_->Tick();
   ProcessDestroyQueue();

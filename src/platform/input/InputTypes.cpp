@@ -1,0 +1,16 @@
+#include "platform/input/InputTypes.h"
+
+#include "platform/TypeRegistry.h"
+#include "platform/input/TouchButton.h"
+#include "platform/input/TouchPad.h"
+#include "platform/input/VirtualJoystick.h"
+
+namespace engine {
+
+void RegisterInputTypes(TypeRegistry& registry) {
+  registry.Register<VirtualJoystick>("VirtualJoystick");
+  registry.Register<TouchPad>("TouchPad");
+  registry.Register<TouchButton>("TouchButton");
+}
+
+}  // namespace engine
