@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Services.h"
 #include "platform/EngineTypes.h"
+#include "platform/services/app/QuitRequest.h"
+#include "platform/services/audio/AudioBackend.h"
 #include "platform/Log.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/content/ContentLoader.h"
@@ -26,7 +29,7 @@ Application::~Application() {
   engine::Log::CloseFile();
 }
 
-bool Application::Start() {
+bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   if (auto level = engine::Log::ParseLevel(options_.logLevel)) engine::Log::SetLevel(*level);
   dataDir_ = engine::DataDirectory::Resolve(options_.dataDir);
   engine::Log::OpenFile(dataDir_ / "prankhouse.log");
@@ -40,6 +43,7 @@ bool Application::Start() {
 
   contentDir_ = options_.contentDir.value_or(PRANKHOUSE_CONTENT_DIR);
   engine::ClipLibrary::SetContentRoot(contentDir_);
+  InstallServices(*world_, options_, dataDir_, contentDir_, std::move(audio));
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
@@ -61,6 +65,7 @@ void Application::Frame(double realDeltaSeconds) {
 }
 
 bool Application::Done() const {
+  if (auto* quit = world_->GetService<engine::QuitRequest>(); quit && quit->requested()) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (options_.seconds && world_->time().unscaledTime() + 1e-9 >= *options_.seconds) return true;
   return false;

@@ -7,8 +7,10 @@
 
 #include "app/CommandLine.h"
 #include "platform/World.h"
+#include "platform/services/audio/AudioBackend.h"
 
 namespace engine {
+class AudioBackend;
 class ContentLoader;
 class PreferenceStore;
 }  // namespace engine
@@ -21,9 +23,10 @@ class Application {
   explicit Application(Options options);
   ~Application();
 
-  /// Sets up the data directory, log, preference store and content, and loads the first scene.
+  /// Sets up the data directory, log, preference store, services and content, and loads the first
+  /// scene; `audio` plays the sound (null: a recording backend, as headless runs use).
   /// False (after logging why) when the game cannot start.
-  bool Start();
+  bool Start(std::unique_ptr<engine::AudioBackend> audio = nullptr);
   /// Runs frames without a window until --frames / --seconds are reached; returns the exit code.
   int RunHeadless();
   /// One frame of `realDeltaSeconds` real time.

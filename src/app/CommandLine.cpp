@@ -82,6 +82,8 @@ const std::vector<Flag>& Flags() {
        }},
       {"--strict-content", nullptr, "treat any content error as fatal",
        [](Options& o, const std::string&) { return o.strictContent = true; }},
+      {"--offline", nullptr, "act as if the internet were not reachable",
+       [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",
        [](Options& o, const std::string& v) { return ParsePositive(v, o.frameTime); }},
       {"--windowed", "WxH", "window size in pixels (default 1280x720)",

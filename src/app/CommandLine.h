@@ -21,6 +21,7 @@ struct Options {
   std::optional<std::filesystem::path> contentDir;
   std::string logLevel = "info";
   bool strictContent = false;
+  bool offline = false;
   double frameTime = 1.0 / 60.0;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;

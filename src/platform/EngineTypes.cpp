@@ -5,6 +5,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/indicators/IndicatorTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterInputTypes(registry);
   RegisterIndicatorTypes(registry);
   RegisterAnimationTypes(registry);
+  RegisterServiceTypes(registry);
 }
 
 }  // namespace engine

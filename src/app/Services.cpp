@@ -1,0 +1,52 @@
+#include "app/Services.h"
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/services/ads/HouseAdsSdk.h"
+#include "platform/services/analytics/JsonLinesAnalytics.h"
+#include "platform/services/app/QuitRequest.h"
+#include "platform/services/app/RecordingUrlOpener.h"
+#include "platform/services/app/XdgUrlOpener.h"
+#include "platform/services/audio/AudioEvents.h"
+#include "platform/services/audio/RecordingAudio.h"
+#include "platform/services/device/SystemDeviceInfo.h"
+#include "platform/services/notifications/LibnotifyNotifications.h"
+#include "platform/services/notifications/MemoryNotifications.h"
+#include "platform/services/share/DesktopShareSheet.h"
+#include "platform/services/video/StreamingAssets.h"
+
+namespace app {
+
+void InstallServices(engine::World& world, const Options& options, const std::filesystem::path& dataDir,
+                     const std::filesystem::path& contentDir, std::unique_ptr<engine::AudioBackend> audio) {
+  using namespace engine;
+  StreamingAssets::SetPath(contentDir / "StreamingAssets");
+
+  AudioEvents& events = AudioEvents::Install(world, audio ? std::move(audio) : std::make_unique<RecordingAudio>());
+  const std::filesystem::path banks = contentDir / "audio" / "Banks.json";
+  if (std::filesystem::exists(banks))
+    events.LoadBanks(banks);
+  else
+    Log::Warning("audio", "no sound banks at ", banks.string(), "; the game plays silent");
+
+  auto analytics = std::make_shared<JsonLinesAnalytics>(JsonLinesAnalytics::FileIn(dataDir),
+                                                        [&world] { return world.clock().UtcNow(); });
+  world.SetService<AnalyticsService>(analytics);
+  world.SetService<EngineAnalytics>(analytics);
+
+  world.SetService<AdsSdk>(std::make_shared<HouseAdsSdk>(world));
+  auto device = std::make_shared<SystemDeviceInfo>();
+  device->SetForcedOffline(options.offline);
+  world.SetService<DeviceInfo>(device);
+  world.SetService<QuitRequest>(std::make_shared<QuitRequest>());
+  world.SetService<ShareSheet>(std::make_shared<DesktopShareSheet>(world.mainThread()));
+  if (options.headless) {
+    world.SetService<Notifications>(std::make_shared<MemoryNotifications>(world));
+    world.SetService<UrlOpener>(std::make_shared<RecordingUrlOpener>());
+  } else {
+    world.SetService<Notifications>(std::make_shared<LibnotifyNotifications>(world, "Prankhouse"));
+    world.SetService<UrlOpener>(std::make_shared<XdgUrlOpener>());
+  }
+}
+
+}  // namespace app

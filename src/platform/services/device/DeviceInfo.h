@@ -1,0 +1,61 @@
+#pragma once
+#include <atomic>
+#include <string>
+#include <utility>
+
+#include "platform/Enum.h"
+
+namespace engine {
+
+#define NETWORK_REACHABILITY_VALUES(X) X(NotReachable, 0) X(ReachableViaCarrier, 1) X(ReachableViaLocalArea, 2)
+ENGINE_ENUM(NetworkReachability, int, NETWORK_REACHABILITY_VALUES)
+
+#define SLEEP_TIMEOUT_VALUES(X) X(NeverSleep, -1) X(SystemSetting, -2)
+ENGINE_ENUM(SleepTimeout, int, SLEEP_TIMEOUT_VALUES)
+
+/// Facts about the device and the application's settings for it. The facts come from the
+/// device (or a fake); the settings are kept here for the frontends to apply. Reachability and
+/// the offline flag may be read from any thread; the rest is main-thread state.
+class DeviceInfo {
+ public:
+  virtual ~DeviceInfo() = default;
+
+  /// Megabytes of system memory.
+  virtual int systemMemorySize() const = 0;
+  virtual int processorCount() const = 0;
+  /// The operating system's name and version.
+  virtual std::string operatingSystem() const = 0;
+
+  /// Not reachable while forced offline; otherwise what the device reports.
+  NetworkReachability internetReachability() const {
+    return forcedOffline() ? NetworkReachability::NotReachable : DeviceReachability();
+  }
+  /// The --offline flag: the game behaves as if there were no connection.
+  void SetForcedOffline(bool offline) { forcedOffline_.store(offline, std::memory_order_relaxed); }
+  bool forcedOffline() const { return forcedOffline_.load(std::memory_order_relaxed); }
+
+  /// Set by the renderer once it knows its device; "headless" until then.
+  const std::string& graphicsDeviceVersion() const { return graphicsDeviceVersion_; }
+  void SetGraphicsDeviceVersion(std::string version) { graphicsDeviceVersion_ = std::move(version); }
+
+  /// Frames per second the loop aims for; -1 is the platform's default.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : -1; }
+  SleepTimeout sleepTimeout() const { return sleepTimeout_; }
+  void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
+  /// Whether the game keeps running while its window is in the background.
+  bool runInBackground() const { return runInBackground_; }
+  void SetRunInBackground(bool run) { runInBackground_ = run; }
+
+ protected:
+  virtual NetworkReachability DeviceReachability() const = 0;
+
+ private:
+  std::atomic<bool> forcedOffline_{false};
+  std::string graphicsDeviceVersion_ = "headless";
+  int targetFrameRate_ = -1;
+  SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+  bool runInBackground_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "platform/services/share/DesktopShareSheet.h"
+
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+void DesktopShareSheet::Share(const std::string& subject, const std::string& text, ShareDone done) {
+  Log::Info("share", "to share: ", subject, ": ", text);
+  if (done) mainThread_.Post([done = std::move(done)] { done(ShareResult::Undetermined, ""); });
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "platform/services/app/UrlOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <thread>
+
+#include "../TempFolder.h"
+#include "platform/Log.h"
+#include "platform/services/app/RecordingUrlOpener.h"
+#include "platform/services/app/XdgUrlOpener.h"
+
+namespace engine {
+namespace {
+
+using namespace std::literals;
+
+TEST(UrlOpenerTest, OpensOnlyWebAndMailAddresses) {
+  struct Case {
+    std::string_view url;  // a view, so an embedded NUL stays part of it
+    const char* refusal;  // null: opened
+  };
+  const Case cases[] = {
+      {"https://example.com/privacy"sv, nullptr},
+      {"http://example.com"sv, nullptr},
+      {"HTTPS://EXAMPLE.COM/Store?id=1#top"sv, nullptr},
+      {"mailto:support@example.com?subject=Prankhouse"sv, nullptr},
+      {"https://example.com/a?q=$(rm)&x=`id`;b|c"sv, nullptr},  // harmless: no shell ever reads it
+      {""sv, "the address is empty"},
+      {"file:///etc/passwd"sv, "only http, https and mailto"},
+      {"javascript:alert(1)"sv, "only http, https and mailto"},
+      {"JavaScript:alert(1)"sv, "only http, https and mailto"},
+      {"data:text/html,<script>"sv, "only http, https and mailto"},
+      {"ftp://example.com"sv, "only http, https and mailto"},
+      {"about:blank"sv, "only http, https and mailto"},
+      {"example.com"sv, "only http, https and mailto"},
+      {"/usr/bin/xterm"sv, "only http, https and mailto"},
+      {"https:/example.com"sv, "only http, https and mailto"},
+      {"https://"sv, "the address has no host"},
+      {"http:///etc/passwd"sv, "the address has no host"},
+      {"mailto:"sv, "the address has no recipient"},
+      {"-e"sv, "starts with a dash"},
+      {"--help"sv, "starts with a dash"},
+      {"-https://example.com"sv, "starts with a dash"},
+      {" https://example.com"sv, "spaces"},
+      {"https://example.com/a b"sv, "spaces"},
+      {"https://example.com/\nrm -rf"sv, "control characters"},
+      {"https://example.com/\r"sv, "control characters"},
+      {"https://example.com/\t"sv, "control characters"},
+      {"https://example.com/\x7f"sv, "control characters"},
+      {"https://exa\0mple.com"sv, "control characters"},
+  };
+  for (const Case& c : cases) {
+    const std::string url(c.url);
+    SCOPED_TRACE(url);
+    RecordingUrlOpener opener;
+    Log::Capture log;
+    EXPECT_EQ(opener.OpenUrl(url), c.refusal == nullptr);
+    if (c.refusal) {
+      EXPECT_TRUE(opener.Opened().empty());
+      EXPECT_EQ(log.Count("[warning] [app] refused to open"), 1u);
+      EXPECT_TRUE(log.Contains(c.refusal)) << (log.Lines().empty() ? "" : log.Lines().front());
+      for (const auto& line : log.Lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
+    } else {
+      EXPECT_EQ(opener.Opened(), std::vector<std::string>{url});
+      EXPECT_TRUE(log.Lines().empty());
+    }
+  }
+}
+
+TEST(UrlOpenerTest, AFailedLaunchIsReported) {
+  RecordingUrlOpener opener;
+  opener.SetLaunchResult(false);
+  EXPECT_FALSE(opener.OpenUrl("https://example.com"));
+  EXPECT_EQ(opener.Opened().size(), 1u);
+}
+
+TEST(XdgUrlOpenerTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
+  services_testing::TempFolder folder;
+  const auto out = folder / "args";
+  const auto script = folder / "fake-xdg-open";
+  {
+    std::ofstream s(script);
+    s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".part' && mv '" << out.string()
+      << ".part' '" << out.string() << "'\n";
+  }
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+
+  const std::string url = "https://example.com/a?q=$(touch${IFS}pwned)&x=`id`;echo|cat>f";
+  XdgUrlOpener opener(script.string());
+  ASSERT_TRUE(opener.OpenUrl(url));
+  // Wait for the child to write its arguments (not a timing check: it only bounds the wait).
+  for (int i = 0; i < 1000 && !std::filesystem::exists(out); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "1\n" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+
+  Log::Capture log;
+  EXPECT_FALSE(opener.OpenUrl("file:///etc/passwd"));
+  XdgUrlOpener missing((folder / "no-such-program").string());
+  EXPECT_FALSE(missing.OpenUrl("https://example.com"));
+  EXPECT_TRUE(log.Contains("[warning] [app] cannot start"));
+}
+
+}  // namespace
+}  // namespace engine
