@@ -10,7 +10,7 @@ class AsyncOperation {
  public:
   bool isDone() const { return done_; }
   float progress() const { return progress_; }
-  /// True when the operation could not run (unknown scene); it is then done at once.
+  /// True when the operation could not run (an unknown scene: done at once) or its scene failed to build.
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
   /// Raised once, on the main thread, when the operation is done.

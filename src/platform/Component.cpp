@@ -46,12 +46,16 @@ void Component::StopAllCoroutines() {
   if (gameObject_) world().routines().StopAll(*this);
 }
 
-void Component::Invoke(std::string_view operation, double delaySeconds) {
-  if (gameObject_ && !destroying_) world().invokes().Schedule(*this, operation, delaySeconds, 0);
-}
+void Component::Invoke(std::string_view operation, double delaySeconds) { InvokeRepeating(operation, delaySeconds, 0); }
 
 void Component::InvokeRepeating(std::string_view operation, double firstDelaySeconds, double periodSeconds) {
-  if (gameObject_ && !destroying_) world().invokes().Schedule(*this, operation, firstDelaySeconds, periodSeconds);
+  if (!gameObject_ || destroying_) return;
+  if (gameObject_->isTemplate()) {
+    // A template is freed by its owner without the world knowing: a pending call would outlive it.
+    Log::Warning("invoke", "cannot invoke ", operation, " on the template '", name(), "'");
+    return;
+  }
+  world().invokes().Schedule(*this, operation, firstDelaySeconds, periodSeconds);
 }
 
 void Component::CancelInvoke() {

@@ -1,6 +1,7 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -19,7 +20,8 @@ constexpr double kTimeSlack = 1e-7;
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
-  if (p.parent) {
+  // A stopped chain (it threw, or stopped itself) does not go back into its callers.
+  if (p.parent && !(p.task && p.task->cancelled)) {
     if (p.task && !p.task->stack.empty()) p.task->stack.pop_back();
     return p.parent;
   }
@@ -28,8 +30,15 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
 }
 
 void Routine::promise_type::unhandled_exception() {
-  Log::Error("routine", "a routine threw an exception; it is stopped");
-  // The frame reaches final_suspend next, which ends the routine as finished.
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error("routine", "a routine threw an exception (", e.what(), "); it is stopped");
+  } catch (...) {
+    Log::Error("routine", "a routine threw an exception; it is stopped");
+  }
+  // The frame reaches final_suspend next; the whole chain ends there, callers included.
+  if (task) task->cancelled = true;
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
@@ -197,7 +206,8 @@ bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view operat
 }
 
 void InvokeScheduler::Run() {
-  const double now = time_.time() + kTimeSlack;
+  const double time = time_.time();
+  const double now = time + kTimeSlack;
   const uint64_t frame = time_.frameCount();
   // Collect the due calls first: a call may schedule or cancel others.
   std::vector<size_t> due;
@@ -219,7 +229,7 @@ void InvokeScheduler::Run() {
     const std::string operation = it->operation;
     if (it->period > 0) {
       it->dueAt += it->period;
-      if (it->dueAt <= now) it->dueAt = now + it->period;  // a long stall does not replay every period
+      if (it->dueAt <= now) it->dueAt = time + it->period;  // a long stall does not replay every period
     } else {
       it->cancelled = true;
       --owner->invokeCount_;

@@ -113,8 +113,7 @@ void SceneManager::EnsureActive() {
   active_->loaded_ = true;
 }
 
-bool SceneManager::Build(Scene& scene, const SceneBuilder& builder) {
-  std::string error;
+bool SceneManager::Build(Scene& scene, const SceneBuilder& builder, std::string& error) {
   bool ok;
   {
     World::Batch batch(world_);
@@ -124,14 +123,23 @@ bool SceneManager::Build(Scene& scene, const SceneBuilder& builder) {
     building_ = previous;
     scene.loaded_ = true;
   }
-  if (!ok) Log::Error("scene", "scene \"", scene.name_, "\" failed to build: ", error);
+  if (!ok) {
+    if (error.empty()) error = "the builder gave no reason";
+    Log::Error("scene", "scene \"", scene.name_, "\" failed to build: ", error);
+  }
   return ok;
 }
 
 bool SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
+  std::string error;
+  return LoadNow(std::move(name), mode, error);
+}
+
+bool SceneManager::LoadNow(std::string name, LoadSceneMode mode, std::string& error) {
   SceneBuilder builder = FindBuilder(name);
   if (!builder) {
     Log::Error("scene", "Scene '", name, "' couldn't be loaded: it is not a known scene");
+    error = "unknown scene " + name;
     return false;
   }
   if (mode == LoadSceneMode::Single) {
@@ -141,7 +149,7 @@ bool SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
     for (Scene* s : old) UnloadNow(*s);
   }
   Scene* scene = CreateScene(name);
-  const bool ok = Build(*scene, builder);
+  const bool ok = Build(*scene, builder, error);
   if (mode == LoadSceneMode::Single || !active_ || !active_->loaded_) active_ = scene;
   sceneLoaded.Raise(*scene);
   return ok;
@@ -197,22 +205,27 @@ void SceneManager::Tick() {
   // Operations requested by a completion handler wait for a later frame (their requested frame is now).
   for (size_t i = 0; i < pending_.size();) {
     Pending& p = *pending_[i];
-    bool finished = false;
+    bool finished = false, ok = true;
+    std::string error;
     if (p.kind == Pending::Kind::Load) {
       if (frame >= p.requestedFrame + 2) {
-        LoadScene(p.name, p.mode);
+        ok = LoadNow(p.name, p.mode, error);
         finished = true;
       } else if (frame >= p.requestedFrame + 1) {
         p.op->progress_ = 0.9f;
       }
     } else if (frame >= p.requestedFrame + 1) {
       if (Scene* s = GetSceneByName(p.name)) UnloadNow(*s);
+      EnsureActive();  // unloading the last scene leaves an empty one active, never none
       finished = true;
     }
     if (finished) {
       auto op = p.op;
       pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-      op->Finish();
+      if (ok)
+        op->Finish();
+      else
+        op->Fail(std::move(error));
     } else {
       ++i;
     }

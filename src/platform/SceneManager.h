@@ -71,7 +71,8 @@ class SceneManager {
  private:
   struct Pending;
   Scene* CreateScene(std::string name);
-  bool Build(Scene& scene, const SceneBuilder& builder);
+  bool Build(Scene& scene, const SceneBuilder& builder, std::string& error);
+  bool LoadNow(std::string name, LoadSceneMode mode, std::string& error);
   void UnloadNow(Scene& scene);
   SceneBuilder FindBuilder(std::string_view name) const;
   void EnsureActive();

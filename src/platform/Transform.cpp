@@ -187,6 +187,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Log::Error("object", "cannot move '", self->name(), "' between a template and a scene");
     return;
   }
+  if (!target && self->template_) {
+    // A template's objects belong to its tree: as a root it would have no owner.
+    Log::Error("object", "cannot move '", self->name(), "' out of its template");
+    return;
+  }
   if (!self->parent_ && !self->scene_) {
     Log::Error("object", "cannot reparent the template root '", self->name(), "'");
     return;

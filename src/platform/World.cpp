@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Log.h"
 
@@ -249,20 +250,37 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::DestroyNow(GameObject& object) {
-  std::vector<Ref<Component>> components;
-  std::function<void(GameObject&)> collect = [&](GameObject& g) {
-    for (auto& c : g.components_) components.push_back(c.get());
-    for (auto& child : g.children_) collect(*child);
+  std::unordered_set<const Component*> seen;
+  std::vector<Ref<Component>> all;
+  std::function<void(GameObject&, std::vector<Ref<Component>>&)> collect = [&](GameObject& g,
+                                                                              std::vector<Ref<Component>>& out) {
+    g.destroying_ = true;
+    for (auto& c : g.components_)
+      if (seen.insert(c.get()).second) {
+        c->destroying_ = true;
+        out.push_back(c.get());
+      }
+    for (auto& child : g.children_) collect(*child, out);
   };
-  collect(object);
-  for (const Ref<Component>& ref : components)
-    if (Component* c = ref.Get(); c && c->running_) {
-      c->running_ = false;
-      c->OnDisable();
-    }
-  for (const Ref<Component>& ref : components)
-    if (Component* c = ref.Get(); c && c->awoken_ && c != c->gameObject_->transform_) c->OnDestroy();
-  for (const Ref<Component>& ref : components)
+  // The hooks may put new objects or components into the dying tree (a copy made under it in
+  // OnDestroy): they go the same way, so nothing freed below is still scheduled anywhere.
+  for (int pass = 0; pass < 8; ++pass) {
+    std::vector<Ref<Component>> fresh;
+    collect(object, fresh);
+    if (fresh.empty()) break;
+    for (const Ref<Component>& ref : fresh)
+      if (Component* c = ref.Get(); c && c->running_) {
+        c->running_ = false;
+        c->OnDisable();
+      }
+    for (const Ref<Component>& ref : fresh)
+      if (Component* c = ref.Get(); c && c->awoken_ && c != c->gameObject_->transform_) c->OnDestroy();
+    all.insert(all.end(), fresh.begin(), fresh.end());
+  }
+  std::vector<Ref<Component>> late;
+  collect(object, late);  // only when the passes ran out: forgotten without hooks
+  all.insert(all.end(), late.begin(), late.end());
+  for (const Ref<Component>& ref : all)
     if (Component* c = ref.Get()) ForgetComponent(*c);
 
   auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;

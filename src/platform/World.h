@@ -87,12 +87,13 @@ class World {
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  /// Components of type T on the active objects of the loaded scenes (inactive ones when asked).
+  /// Whether a component is enabled or awake yet does not matter: Awake may look up its scene.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;
     Walk(includeInactive, [&](GameObject& o) {
       found = o.GetComponent<T>();
-      if (found && !includeInactive && !found->isActiveAndEnabled()) found = nullptr;
       return found != nullptr;
     });
     return found;
@@ -101,8 +102,7 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
     Walk(includeInactive, [&](GameObject& o) {
-      for (T* c : o.GetComponents<T>())
-        if (includeInactive || c->isActiveAndEnabled()) out.push_back(c);
+      for (T* c : o.GetComponents<T>()) out.push_back(c);
       return false;
     });
     return out;

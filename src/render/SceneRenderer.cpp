@@ -366,9 +366,16 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
     gl::Uniform3fv(lit_.Uniform("uPointColor"), static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
   }
 
-  // Opaque items in batches of mesh and texture; transparent ones back to front.
-  std::map<std::pair<const GpuMesh*, GLuint>, std::vector<Instance>> batches;
+  // Opaque items in batches of mesh and texture, each batch front to back so the depth test
+  // rejects hidden fragments early (the software rasteriser gains most from it); transparent
+  // items back to front.
+  struct Visible {
+    const Item* item;
+    float distance;
+  };
+  std::vector<Visible> opaque;
   std::vector<Transparent> transparent;
+  opaque.reserve(items_.size());
   for (const Item& item : items_) {
     bool visible = true;
     for (const Vec4& p : planes)
@@ -381,11 +388,19 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
       continue;
     }
     ++stats_.drawn;
+    const float distance = glm::length(item.centre - eye) - item.radius;
     if (item.transparent)
-      transparent.push_back({item.mesh, item.texture, item.instance, glm::length(item.centre - eye)});
+      transparent.push_back({item.mesh, item.texture, item.instance, distance});
     else
-      batches[{item.mesh, item.texture}].push_back(item.instance);
+      opaque.push_back({&item, distance});
   }
+  std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    if (a.item->texture != b.item->texture) return a.item->texture < b.item->texture;
+    return a.distance < b.distance;
+  });
+  std::map<std::pair<const GpuMesh*, GLuint>, std::vector<Instance>> batches;
+  for (const Visible& v : opaque) batches[{v.item->mesh, v.item->texture}].push_back(v.item->instance);
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
   for (const auto& [key, instances] : batches) DrawBatch(*key.first, key.second, instances.data(), instances.size());
@@ -406,6 +421,7 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
   stats_ = {};
   Collect(world);
   std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   Camera* main = Camera::Main(world);
 

@@ -11,7 +11,7 @@ namespace engine {
 Camera* Camera::Main(const World& world) {
   Camera* best = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>()) {
-    if (!c->targetTexture.empty()) continue;
+    if (!c->isActiveAndEnabled() || !c->targetTexture.empty()) continue;
     if (c->CompareTag("MainCamera")) return c;
     if (!best || c->depth > best->depth) best = c;
   }

@@ -30,7 +30,7 @@ class Image : public Graphic {
   static void Describe(TypeBuilder<T>& t) {
     Graphic::Describe(t);
     t.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component in content
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount_)
         .Field("fillOrigin", &Image::fillOrigin)
