@@ -6,7 +6,10 @@
 #include <chrono>
 #include <ctime>
 
+#include "desktop/audio/SdlMixerAudio.h"
 #include "platform/Log.h"
+#include "platform/graphics/Camera.h"
+#include "platform/services/audio/AudioEvents.h"
 #include "render/GlApi.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
@@ -82,6 +85,15 @@ void DesktopRunner::HandleEvents() {
   }
 }
 
+void DesktopRunner::UpdateListener() {
+  // Sounds are heard from the camera that draws the screen.
+  auto& events = engine::AudioEvents::Get(app_.world());
+  auto* mixer = dynamic_cast<engine::SdlMixerAudio*>(&events.backend());
+  if (!mixer) return;
+  if (const engine::Camera* camera = engine::Camera::Main(app_.world()))
+    mixer->SetListener(camera->transform()->position(), camera->transform()->forward());
+}
+
 void DesktopRunner::Draw() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -105,6 +117,7 @@ int DesktopRunner::Run() {
     const double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     app_.Frame(app_.frames() == 0 ? 1.0 / 60.0 : dt);
+    UpdateListener();
     Draw();
     if (screenshotRequested_) {
       screenshotRequested_ = false;

@@ -25,6 +25,7 @@ class DesktopRunner {
   bool OpenWindow();
   void HandleEvents();
   void Draw();
+  void UpdateListener();
   void ToggleFullscreen();
   void Screenshot(const std::filesystem::path& file);
 

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/DesktopRunner.h"
+#include "desktop/audio/SdlMixerAudio.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Application application(parsed.options);
-  if (!application.Start()) {
+  // The desktop game plays sound through the mixer; headless runs record what would play.
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (!parsed.options.headless) audio = std::make_unique<engine::SdlMixerAudio>();
+  if (!application.Start(std::move(audio))) {
     application.WriteReport();
     return 1;
   }
