@@ -5,8 +5,10 @@
 #include "platform/graphics/Camera.h"
 #include "platform/indicators/IndicatorTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/walker/WalkerTypes.h"
 
 namespace engine {
 
@@ -17,6 +19,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterIndicatorTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterServiceTypes(registry);
+  RegisterPhysicsTypes(registry);
+  RegisterWalkerTypes(registry);
 }
 
 }  // namespace engine

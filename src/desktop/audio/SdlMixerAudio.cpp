@@ -300,7 +300,8 @@ void SdlMixerAudio::SetVoicePaused(VoiceId id, bool paused) {
 bool SdlMixerAudio::IsVoicePlaying(VoiceId id) const {
   if (!open_) return silent_.IsVoicePlaying(id);
   const Voice* voice = Live(id);
-  return voice && Mix_Playing(voice->channel) != 0;
+  // A paused voice still plays (it resumes where it stopped), whatever the mixer reports for it.
+  return voice && (voice->paused || Mix_Playing(voice->channel) != 0);
 }
 
 void SdlMixerAudio::Update(double seconds) {

@@ -1,0 +1,314 @@
+#include "platform/physics/PhysicsQueries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsScene.h"
+#include "platform/physics/RayIndex.h"
+#include "platform/physics/RayPrimitives.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Rays longer than this are cut here: the broadphase needs an end point.
+constexpr btScalar kLongestRay = 100000;
+
+bool OnMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+
+RaycastHit MakeHit(const ColliderRecord& r, const btVector3& point, const btVector3& normal, btScalar distance) {
+  RaycastHit hit;
+  hit.collider = r.collider;
+  hit.gameObject = r.collider->gameObject();
+  hit.rigidbody = r.rigidbody;
+  hit.point = ToVec3(point);
+  hit.normal = ToVec3(normal);
+  hit.distance = float(distance);
+  return hit;
+}
+
+// Tests the colliders along a ray exactly; keeps the nearest hit or all of them.
+class RayVisitor final : public RayIndex::Visitor {
+ public:
+  RayVisitor(const btVector3& o, const btVector3& d, btScalar length, uint32_t m, bool t, bool a)
+      : origin(o), direction(d), maxDistance(length), best(length), mask(m), triggers(t), all(a) {}
+
+  btScalar Limit() const override { return all ? maxDistance : best; }
+  void Visit(const ColliderRecord& r) override { Test(r, r.object->getWorldTransform()); }
+
+  void VisitBodies(const std::vector<std::unique_ptr<BodyRecord>>& bodies) {
+    for (const auto& b : bodies) {
+      if (b->children.empty()) continue;
+      const btBroadphaseProxy* proxy = b->body->getBroadphaseHandle();
+      if (!proxy || !RayMeetsBox(proxy->m_aabbMin, proxy->m_aabbMax)) continue;
+      const btTransform& world = b->body->getWorldTransform();
+      for (size_t i = 0; i < b->children.size(); ++i)
+        Test(*b->children[i], world * b->compound->getChildTransform(int(i)));
+    }
+  }
+
+  void Test(const ColliderRecord& r, const btTransform& world) {
+    if (r.trigger && !triggers) return;
+    if (!OnMask(mask, r.collider->gameObject()->layer())) return;
+    const btScalar limit = Limit();
+    btScalar t;
+    btVector3 normal;
+    if (r.ray.kind != RayShape::Kind::None) {
+      const btVector3 localOrigin = world.invXform(origin);
+      const btVector3 localDirection = world.getBasis().transpose() * direction;
+      if (!IntersectRay(r.ray, localOrigin, localDirection, limit, t, normal)) return;
+      normal = world.getBasis() * normal;
+    } else if (r.shape && r.object) {
+      const btVector3 end = origin + direction * limit;
+      btCollisionWorld::ClosestRayResultCallback cb(origin, end);
+      cb.m_flags |= btTriangleRaycastCallback::kF_FilterBackfaces;
+      btCollisionWorld::rayTestSingle(Translation(origin), Translation(end), r.object.get(), r.shape.get(), world, cb);
+      if (!cb.hasHit()) return;
+      t = cb.m_closestHitFraction * limit;
+      normal = cb.m_hitNormalWorld.safeNormalize();
+      if (normal.dot(direction) > 0) normal = -normal;
+    } else {
+      return;
+    }
+    if (all) {
+      hits.push_back(MakeHit(r, origin + direction * t, normal, t));
+    } else if (t <= best) {
+      best = t;
+      nearest = MakeHit(r, origin + direction * t, normal, t);
+    }
+  }
+
+  btVector3 origin, direction;
+  btScalar maxDistance, best;
+  uint32_t mask;
+  bool triggers, all;
+  std::optional<RaycastHit> nearest;
+  std::vector<RaycastHit> hits;
+
+ private:
+  bool RayMeetsBox(const btVector3& lo, const btVector3& hi) const {
+    btScalar near = 0, far = Limit();
+    for (int i = 0; i < 3; ++i) {
+      if (std::fabs(direction[i]) < btScalar(1e-12)) {
+        if (origin[i] < lo[i] || origin[i] > hi[i]) return false;
+        continue;
+      }
+      btScalar t0 = (lo[i] - origin[i]) / direction[i], t1 = (hi[i] - origin[i]) / direction[i];
+      if (t0 > t1) std::swap(t0, t1);
+      near = std::max(near, t0);
+      far = std::min(far, t1);
+    }
+    return near <= far;
+  }
+};
+
+void WalkRay(const PhysicsScene& scene, RayVisitor& visitor) {
+  scene.rayIndex().Walk(visitor.origin, visitor.direction, visitor);
+  visitor.VisitBodies(scene.bodies());
+}
+
+// Skips what a cast of `self` must not meet: itself, its own body, what moves with it.
+bool SkipsSelf(const ColliderRecord* self, const btCollisionObject* object) {
+  if (!self) return false;
+  if (object == self->object.get()) return true;
+  if (self->body && object == self->body->body.get()) return true;
+  const PhysicsFilter::ObjectInfo info = PhysicsFilter::InfoOf(object);
+  return self->mover && info.mover == self->mover;
+}
+
+struct Filter {
+  const PhysicsScene& scene;
+  const ColliderRecord* self;  // casts of a collider use its layer's row of the matrix
+  uint32_t mask;
+  bool triggers;
+
+  bool Accepts(const ColliderRecord& r) const {
+    if (&r == self) return false;
+    if (r.trigger && !triggers) return false;
+    if (self) {
+      if (self->mover && r.mover == self->mover) return false;
+      return scene.filter().LayersCollide(scene.CollisionLayer(*self), scene.CollisionLayer(r));
+    }
+    return OnMask(mask, r.collider->gameObject()->layer());
+  }
+};
+
+struct SweepVisitor final : btCollisionWorld::ConvexResultCallback {
+  SweepVisitor(const Filter& f, const btVector3& d, bool receding) : filter(f), direction(d), skipReceding(receding) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return PhysicsFilter::InfoOf(object).known && !SkipsSelf(filter.self, object);
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderRecord* r = filter.scene.Resolve(result.m_hitCollisionObject, child);
+    if (!r || !filter.Accepts(*r)) return m_closestHitFraction;
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (skipReceding && normal.dot(direction) >= 0) return m_closestHitFraction;
+    m_closestHitFraction = result.m_hitFraction;
+    hit = r;
+    hitNormal = normal;
+    hitPoint = result.m_hitPointLocal;
+    return result.m_hitFraction;
+  }
+
+  const Filter& filter;
+  btVector3 direction;
+  bool skipReceding;
+  const ColliderRecord* hit = nullptr;
+  btVector3 hitNormal{0, 1, 0}, hitPoint{0, 0, 0};
+};
+
+struct ContactVisitor final : btCollisionWorld::ContactResultCallback {
+  ContactVisitor(const Filter& f, const btCollisionObject& p) : filter(f), probe(p) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return PhysicsFilter::InfoOf(object).known && !SkipsSelf(filter.self, object);
+  }
+
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    const bool probeFirst = w0->getCollisionObject() == &probe;
+    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const ColliderRecord* r = filter.scene.Resolve(other, probeFirst ? index1 : index0);
+    if (!r || !filter.Accepts(*r) || cp.getDistance() > 0) return 0;
+    if (std::find(found.begin(), found.end(), r->collider) == found.end()) found.push_back(r->collider);
+    const btScalar depth = -cp.getDistance();
+    if (depth > deepest) {
+      deepest = depth;
+      push = probeFirst ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    }
+    return 0;
+  }
+
+  const Filter& filter;
+  const btCollisionObject& probe;
+  std::vector<Collider*> found;
+  btScalar deepest = 0;
+  btVector3 push{0, 0, 0};
+};
+
+bool Direction(const Vec3& direction, btVector3& unit) {
+  const btVector3 d = ToBt(direction);
+  const btScalar length = d.length();
+  if (!(length > btScalar(1e-9)) || !std::isfinite(length)) return false;
+  unit = d / length;
+  return true;
+}
+
+btScalar Length(float maxDistance) {
+  if (std::isnan(maxDistance) || maxDistance <= 0) return 0;
+  return std::min(btScalar(maxDistance), kLongestRay);
+}
+
+const btConvexShape* ConvexShapeOf(const ColliderRecord* r) {
+  if (!r || !r->shape || !r->shape->isConvex()) return nullptr;
+  return static_cast<const btConvexShape*>(r->shape.get());
+}
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsQueries::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                  uint32_t layerMask, bool queryTriggers) const {
+  btVector3 d;
+  const btScalar length = Length(maxDistance);
+  if (!Direction(direction, d) || length <= 0) return std::nullopt;
+  const btVector3 from = ToBt(origin);
+  RayVisitor visitor(from, d, length, layerMask, queryTriggers, false);
+  WalkRay(scene_, visitor);
+  return visitor.nearest;
+}
+
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                   uint32_t layerMask, bool queryTriggers) const {
+  btVector3 d;
+  const btScalar length = Length(maxDistance);
+  if (!Direction(direction, d) || length <= 0) return {};
+  const btVector3 from = ToBt(origin);
+  RayVisitor visitor(from, d, length, layerMask, queryTriggers, true);
+  WalkRay(scene_, visitor);
+  std::stable_sort(visitor.hits.begin(), visitor.hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return std::move(visitor.hits);
+}
+
+std::optional<RaycastHit> PhysicsQueries::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
+                                                     float maxDistance, uint32_t layerMask, bool queryTriggers) const {
+  btVector3 d;
+  const btScalar length = Length(maxDistance);
+  if (!Direction(direction, d) || length <= 0 || !(radius > 0)) return std::nullopt;
+  const btSphereShape sphere(radius);
+  const btVector3 from = ToBt(origin), to = from + d * length;
+  const Filter filter{scene_, nullptr, layerMask, queryTriggers};
+  SweepVisitor visitor(filter, d, false);
+  scene_.dynamics().convexSweepTest(&sphere, Translation(from), Translation(to), visitor);
+  if (!visitor.hit) return std::nullopt;
+  return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
+}
+
+std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,
+                                                     bool queryTriggers) const {
+  if (!(radius > 0) || !std::isfinite(center.x + center.y + center.z)) return {};
+  btSphereShape sphere(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(Translation(ToBt(center)));
+  const Filter filter{scene_, nullptr, layerMask, queryTriggers};
+  ContactVisitor visitor(filter, probe);
+  scene_.dynamics().contactTest(&probe, visitor);
+  return std::move(visitor.found);
+}
+
+std::optional<RaycastHit> PhysicsQueries::Sweep(const Collider& self, const Vec3& from, const Vec3& to) const {
+  const ColliderRecord* r = PhysicsScene::RecordOf(self);
+  const btConvexShape* shape = ConvexShapeOf(r);
+  if (!shape) return std::nullopt;
+  const btVector3 start = ToBt(from), end = ToBt(to);
+  const btScalar length = (end - start).length();
+  if (!(length > btScalar(1e-7))) return std::nullopt;
+  const btQuaternion rotation = ToBt(self.transform()->rotation());
+  const btVector3 offset = quatRotate(rotation, r->offset);
+  const Filter filter{scene_, r, 0, false};
+  SweepVisitor visitor(filter, (end - start) / length, true);
+  scene_.dynamics().convexSweepTest(shape, btTransform(rotation, start + offset), btTransform(rotation, end + offset),
+                                    visitor);
+  if (!visitor.hit) return std::nullopt;
+  return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
+}
+
+std::optional<Vec3> PhysicsQueries::Penetration(const Collider& self, const Vec3& position) const {
+  const ColliderRecord* r = PhysicsScene::RecordOf(self);
+  if (!r || !r->shape) return std::nullopt;
+  const btQuaternion rotation = ToBt(self.transform()->rotation());
+  const btVector3 offset = quatRotate(rotation, r->offset);
+  btCollisionObject probe;
+  probe.setCollisionShape(r->shape.get());
+  const Filter filter{scene_, r, 0, false};
+  btVector3 at = ToBt(position), moved(0, 0, 0);
+  for (int pass = 0; pass < 4; ++pass) {
+    probe.setWorldTransform(btTransform(rotation, at + offset));
+    ContactVisitor visitor(filter, probe);
+    scene_.dynamics().contactTest(&probe, visitor);
+    if (visitor.deepest <= btScalar(1e-4)) break;
+    const btVector3 step = visitor.push * (visitor.deepest + btScalar(1e-3));
+    at += step;
+    moved += step;
+  }
+  if (moved.length2() == 0) return std::nullopt;
+  return ToVec3(moved);
+}
+
+}  // namespace engine
