@@ -7,6 +7,13 @@
 #include <ctime>
 
 #include "desktop/audio/SdlMixerAudio.h"
+#include "desktop/input/DesktopInput.h"
+#include "desktop/input/InputSettings.h"
+#include "desktop/ui/ImGuiLayer.h"
+#include "desktop/ui/UiRenderer.h"
+#include "platform/input/TouchControls.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/audio/AudioEvents.h"
@@ -19,6 +26,8 @@ namespace app {
 DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
 
 DesktopRunner::~DesktopRunner() {
+  ui_.reset();
+  if (imgui_) imgui_->Shutdown();
   renderer_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -56,7 +65,32 @@ bool DesktopRunner::OpenWindow() {
   engine::Log::Info("desktop", "OpenGL ", reinterpret_cast<const char*>(engine::gl::GetString(GL_VERSION)), " on ",
                     reinterpret_cast<const char*>(engine::gl::GetString(GL_RENDERER)));
   renderer_ = std::make_unique<engine::SceneRenderer>(app_.contentDirectory());
-  return renderer_->Init();
+  if (!renderer_->Init()) return false;
+  imgui_ = std::make_unique<engine::ImGuiLayer>();
+  if (!imgui_->Init(window_, context_)) return false;
+  ui_ = std::make_unique<engine::UiRenderer>(imgui_->fonts());
+
+  auto& controls = engine::TouchControls::Get(app_.world());
+  if (!controls.source()) {
+    auto input = std::make_unique<engine::DesktopInput>(
+        engine::InputSettings::Load(engine::InputSettings::FileIn(app_.dataDirectory())));
+    input_ = input.get();
+    controls.SetSource(std::move(input));
+  }
+  return true;
+}
+
+void DesktopRunner::UpdateInputFrame() {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  engine::EventSystem::Get(app_.world()).SetScreenSize({static_cast<float>(dw), static_cast<float>(dh)});
+  if (!input_) return;
+  input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
+                        {static_cast<float>(dw), static_cast<float>(dh)});
+  // The mouse steers the view while there is a view to steer; Esc gives the cursor back.
+  const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr;
+  input_->SetMouseCaptured(steering && !cursorFreed_);
 }
 
 void DesktopRunner::ToggleFullscreen() {
@@ -67,11 +101,15 @@ void DesktopRunner::ToggleFullscreen() {
 void DesktopRunner::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (input_) input_->HandleEvent(e);
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.world().SendApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          engine::EventSystem::Get(app_.world()).CancelPointers();
+          app_.world().SendApplicationFocus(false);
+        }
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.world().SendApplicationPause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.world().SendApplicationPause(false);
         break;
@@ -79,6 +117,7 @@ void DesktopRunner::HandleEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
         if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
+        if (e.key.keysym.sym == SDLK_ESCAPE) cursorFreed_ = !cursorFreed_;
         break;
       default: break;
     }
@@ -98,6 +137,14 @@ void DesktopRunner::Draw() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   renderer_->Render(app_.world(), w, h, app_.resolutionScale());
+  const engine::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+  imgui_->NewFrame(size);
+  ui_->Draw(app_.world(), size, [this](const std::string& sprite) -> void* {
+    const GLuint texture =
+        sprite.rfind("rt:", 0) == 0 ? renderer_->RenderTexture(sprite.substr(3)) : renderer_->Texture(sprite);
+    return reinterpret_cast<void*>(static_cast<intptr_t>(texture));
+  });
+  imgui_->Render();
 }
 
 void DesktopRunner::Screenshot(const std::filesystem::path& file) {
@@ -114,6 +161,7 @@ int DesktopRunner::Run() {
   while (!quit_ && !app_.Done()) {
     const auto frameStart = Clock::now();
     HandleEvents();
+    UpdateInputFrame();
     const double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     app_.Frame(app_.frames() == 0 ? 1.0 / 60.0 : dt);

@@ -8,7 +8,10 @@ struct SDL_Window;
 
 namespace engine {
 class SceneRenderer;
-}
+class ImGuiLayer;
+class UiRenderer;
+class DesktopInput;
+}  // namespace engine
 
 namespace app {
 
@@ -32,7 +35,13 @@ class DesktopRunner {
   Application& app_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  void UpdateInputFrame();
+
   std::unique_ptr<engine::SceneRenderer> renderer_;
+  std::unique_ptr<engine::ImGuiLayer> imgui_;
+  std::unique_ptr<engine::UiRenderer> ui_;
+  engine::DesktopInput* input_ = nullptr;  // owned by the touch controls as their source
+  bool cursorFreed_ = false;               // Esc frees the mouse from the view while playing
   bool quit_ = false;
   bool fullscreen_ = false;
   bool screenshotRequested_ = false;

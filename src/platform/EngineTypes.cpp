@@ -5,6 +5,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/indicators/IndicatorTypes.h"
 #include "platform/input/InputTypes.h"
+#include "platform/nav/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
   RegisterServiceTypes(registry);
   RegisterPhysicsTypes(registry);
   RegisterWalkerTypes(registry);
+  RegisterNavigationTypes(registry);
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ class World {
   MainThreadQueue& mainThread() { return mainThread_; }
   Layers& layers() { return layers_; }
   Assets& assets() { return assets_; }
+  const Assets& assets() const { return assets_; }
   WallClock& clock() { return *clock_; }
   /// Replaces the wall clock (tests fix the date; the default is the device clock).
   void SetWallClock(std::unique_ptr<WallClock> clock);

@@ -14,6 +14,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/slicer/MeshSlicer.h"
 
 namespace engine {
 
@@ -72,8 +73,8 @@ void main() {
     float fall = clamp(1.0 - dist / range, 0.0, 1.0);
     vec3 l = d / max(dist, 0.0001);
     float diffuse = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.25;
-    light += uPointColor[i] * (diffuse + spec) * fall * fall;
+    float shine = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.25;
+    light += uPointColor[i] * (diffuse + shine) * fall * fall;
   }
   fragColor = vec4(base.rgb * light + vEmissive, base.a);
 }
@@ -200,9 +201,13 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
   return m;
 }
 
-const SceneRenderer::GpuMesh* SceneRenderer::MeshFor(int shape, const std::string& meshName) {
+const SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const World& world, int shape, const std::string& meshName) {
   if (shape != static_cast<int>(PrimitiveShape::Mesh)) return &primitives_[static_cast<size_t>(std::clamp(shape, 0, 4))];
   if (auto it = meshes_.find(meshName); it != meshes_.end()) return &it->second;
+  if (const MeshData* runtime = RuntimeMesh(world, meshName)) {  // made while playing (cut pieces)
+    meshes_[meshName] = Upload(*runtime);
+    return &meshes_[meshName];
+  }
   // content/meshes/<name>.json: {"vertices": [[x,y,z], …], "indices": [i, …]}; normals are flat.
   MeshData data;
   std::ifstream in(contentDir_ / "meshes" / (meshName + ".json"));
@@ -267,7 +272,7 @@ void SceneRenderer::Collect(World& world) {
     for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
       if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-        const GpuMesh* mesh = MeshFor(static_cast<int>(r->shape), r->mesh);
+        const GpuMesh* mesh = MeshFor(world, static_cast<int>(r->shape), r->mesh);
         const Mat4& model = o.transform()->localToWorldMatrix();
         const Material& m = r->material;
         items_.push_back({mesh, Texture(m.texture), m.transparent || m.color.a < 0.999f,

@@ -75,7 +75,7 @@ class SceneRenderer {
   };
 
   GpuMesh Upload(const MeshData& data);
-  const GpuMesh* MeshFor(int shape, const std::string& meshName);
+  const GpuMesh* MeshFor(const World& world, int shape, const std::string& meshName);
   void Collect(World& world);
   void DrawCamera(const Camera& camera, int width, int height);
   void DrawBatch(const GpuMesh& mesh, GLuint texture, const Instance* instances, size_t count);

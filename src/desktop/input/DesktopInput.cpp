@@ -1,0 +1,272 @@
+#include "desktop/input/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace engine {
+
+namespace {
+
+using Action = InputSettings::Action;
+
+constexpr size_t Index(Action a) { return static_cast<size_t>(a); }
+
+bool Contains(const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+
+float AxisValue(int16_t raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
+
+}  // namespace
+
+DesktopInput::DesktopInput(InputSettings settings) : settings_(std::move(settings)) {}
+
+DesktopInput::~DesktopInput() {
+  for (auto& [id, pad] : pads_)
+    if (pad.handle) SDL_GameControllerClose(pad.handle);
+}
+
+Vec2 DesktopInput::StickFromAxes(int16_t x, int16_t y, float deadZone) {
+  const Vec2 raw{AxisValue(x), -AxisValue(y)};
+  const float length = glm::length(raw);
+  const float dz = std::clamp(deadZone, 0.0f, 0.99f);
+  if (length <= dz || length <= 0) return {0, 0};
+  const float scaled = std::min(1.0f, (length - dz) / (1 - dz));
+  return raw * (scaled / length);
+}
+
+void DesktopInput::SetWindowSize(const Vec2& window, const Vec2& drawable) {
+  if (window.x > 0 && window.y > 0) window_ = window;
+  if (drawable.x > 0 && drawable.y > 0) drawable_ = drawable;
+}
+
+Vec2 DesktopInput::ToUi(const Vec2& windowPosition) const {
+  return UiPointFromTopLeft(windowPosition * (drawable_ / window_), drawable_.y);
+}
+
+void DesktopInput::SetMouseCaptured(bool captured) {
+  if (captured == captured_) return;
+  captured_ = captured;
+  if (captured && mouseDown_) {
+    pointers_.push_back({PointerInput::Phase::Up, kMousePointerId, mousePosition_});
+    mouseDown_ = false;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0)
+    Log::Warning("input", "relative mouse mode unavailable: ", SDL_GetError());
+}
+
+// --- Actions --------------------------------------------------------------------------------
+
+void DesktopInput::Press(const Holder& holder, size_t action) {
+  std::set<Holder>& holders = held_[action];
+  const bool wasHeld = !holders.empty();
+  if (!holders.insert(holder).second || wasHeld) return;
+  const std::string_view key = InputSettings::KeyOf(static_cast<Action>(action));
+  if (!key.empty()) keys_.push_back({std::string(key), true});
+}
+
+void DesktopInput::Release(const Holder& holder, size_t action) {
+  std::set<Holder>& holders = held_[action];
+  if (holders.erase(holder) == 0 || !holders.empty()) return;
+  const std::string_view key = InputSettings::KeyOf(static_cast<Action>(action));
+  if (!key.empty()) keys_.push_back({std::string(key), false});
+}
+
+void DesktopInput::ReleaseHolder(const Holder& holder) {
+  for (size_t a = 0; a < held_.size(); ++a) Release(holder, a);
+}
+
+void DesktopInput::ReleaseAll() {
+  for (size_t a = 0; a < held_.size(); ++a) {
+    const std::set<Holder> holders = held_[a];
+    for (const Holder& h : holders) Release(h, a);
+  }
+  for (auto& [id, pad] : pads_) pad.axes.fill(0);
+  mouseDown_ = false;
+  fingers_.clear();
+}
+
+void DesktopInput::OnKey(int32_t key, bool down) {
+  const Holder holder{Holder::Key, 0, key};
+  // A release lets go of whatever the key holds, even when its binding changed meanwhile.
+  if (!down) {
+    ReleaseHolder(holder);
+    return;
+  }
+  for (size_t a = 0; a < settings_.bindings.size(); ++a)
+    if (Contains(settings_.bindings[a].keys, key)) Press(holder, a);
+}
+
+void DesktopInput::OnMouseButton(uint8_t button, bool down, const Vec2& windowPosition) {
+  const Holder holder{Holder::Mouse, 0, button};
+  if (!down) ReleaseHolder(holder);
+  if (button == SDL_BUTTON_LEFT && !captured_) {
+    if (down == mouseDown_) return;
+    mouseDown_ = down;
+    mousePosition_ = ToUi(windowPosition);
+    pointers_.push_back({down ? PointerInput::Phase::Down : PointerInput::Phase::Up, kMousePointerId, mousePosition_});
+    return;
+  }
+  if (!down) return;
+  for (size_t a = 0; a < settings_.bindings.size(); ++a)
+    if (Contains(settings_.bindings[a].mouseButtons, button)) Press(holder, a);
+}
+
+void DesktopInput::OnMouseMotion(const Vec2& windowPosition, const Vec2& relative) {
+  if (captured_) {
+    const float s = settings_.mouseSensitivity;
+    look_ += Vec2(relative.x * s, (settings_.invertY ? relative.y : -relative.y) * s);
+    return;
+  }
+  if (!mouseDown_) return;
+  mousePosition_ = ToUi(windowPosition);
+  pointers_.push_back({PointerInput::Phase::Move, kMousePointerId, mousePosition_});
+}
+
+void DesktopInput::OnFinger(uint32_t type, int64_t finger, const Vec2& normalised) {
+  const Vec2 at = UiPointFromTopLeft(normalised * drawable_, drawable_.y);
+  auto it = fingers_.find(finger);
+  if (type == SDL_FINGERDOWN) {
+    if (it != fingers_.end()) return;
+    // The lowest free id, so pointer ids stay small whatever SDL numbers its fingers.
+    int id = kFirstFingerPointerId;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    fingers_[finger] = id;
+    pointers_.push_back({PointerInput::Phase::Down, id, at});
+    return;
+  }
+  if (it == fingers_.end()) return;
+  if (type == SDL_FINGERMOTION) {
+    pointers_.push_back({PointerInput::Phase::Move, it->second, at});
+  } else {
+    pointers_.push_back({PointerInput::Phase::Up, it->second, at});
+    fingers_.erase(it);
+  }
+}
+
+void DesktopInput::OnPadButton(int32_t pad, int button, bool down) {
+  pads_.try_emplace(pad);
+  const Holder holder{Holder::Pad, pad, button};
+  if (!down) {
+    ReleaseHolder(holder);
+    return;
+  }
+  for (size_t a = 0; a < settings_.bindings.size(); ++a)
+    if (Contains(settings_.bindings[a].gamepadButtons, button)) Press(holder, a);
+}
+
+void DesktopInput::OnPadAdded(int deviceIndex) {
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    Log::Warning("input", "cannot open game controller ", deviceIndex, ": ", SDL_GetError());
+    return;
+  }
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  Pad& pad = pads_[id];
+  // SDL reports controllers present at start-up as added too; one may have been opened already.
+  if (pad.handle) {
+    SDL_GameControllerClose(controller);
+    return;
+  }
+  pad.handle = controller;
+  const char* name = SDL_GameControllerName(controller);
+  Log::Info("input", "game controller connected: ", name ? name : "unnamed");
+}
+
+void DesktopInput::OnPadRemoved(int32_t instance) {
+  for (size_t a = 0; a < held_.size(); ++a) {
+    const std::set<Holder> holders = held_[a];
+    for (const Holder& h : holders)
+      if (h.kind == Holder::Pad && h.device == instance) Release(h, a);
+  }
+  auto it = pads_.find(instance);
+  if (it == pads_.end()) return;
+  if (it->second.handle) {
+    SDL_GameControllerClose(it->second.handle);
+    Log::Info("input", "game controller disconnected");
+  }
+  pads_.erase(it);
+}
+
+void DesktopInput::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (!e.key.repeat) OnKey(e.key.keysym.sym, e.type == SDL_KEYDOWN);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches also arrive as mouse events; the finger events carry them.
+      if (e.button.which != SDL_TOUCH_MOUSEID)
+        OnMouseButton(e.button.button, e.type == SDL_MOUSEBUTTONDOWN,
+                      {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        OnMouseMotion({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                      {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) OnFinger(e.type, e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y});
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX) pads_[e.caxis.which].axes[e.caxis.axis] = e.caxis.value;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      OnPadButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERDEVICEADDED: OnPadAdded(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: OnPadRemoved(e.cdevice.which); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+      break;
+    default: break;
+  }
+}
+
+// --- Polling ----------------------------------------------------------------------------------
+
+Vec2 DesktopInput::CurrentStick() const {
+  auto held = [&](Action a) { return held_[Index(a)].empty() ? 0.0f : 1.0f; };
+  Vec2 keys{held(Action::Right) - held(Action::Left), held(Action::Forward) - held(Action::Back)};
+  if (keys != Vec2(0, 0)) keys = glm::normalize(keys);
+  Vec2 sum = keys;
+  for (const auto& [id, pad] : pads_)
+    sum += StickFromAxes(pad.axes[SDL_CONTROLLER_AXIS_LEFTX], pad.axes[SDL_CONTROLLER_AXIS_LEFTY],
+                         settings_.gamepadDeadZone);
+  return VirtualJoystick::ClampAxes(sum);
+}
+
+void DesktopInput::Poll(double deltaSeconds, InputFrame& frame) {
+  frame.pointers.insert(frame.pointers.end(), pointers_.begin(), pointers_.end());
+  frame.keys.insert(frame.keys.end(), keys_.begin(), keys_.end());
+  pointers_.clear();
+  keys_.clear();
+
+  Vec2 look = look_;
+  look_ = {0, 0};
+  const float seconds = std::isfinite(deltaSeconds) ? static_cast<float>(std::max(0.0, deltaSeconds)) : 0.0f;
+  for (const auto& [id, pad] : pads_) {
+    const Vec2 stick = StickFromAxes(pad.axes[SDL_CONTROLLER_AXIS_RIGHTX], pad.axes[SDL_CONTROLLER_AXIS_RIGHTY],
+                                     settings_.gamepadDeadZone);
+    look += Vec2(stick.x, settings_.invertY ? -stick.y : stick.y) * settings_.gamepadLookSpeed * seconds;
+  }
+  frame.look += look;
+
+  const Vec2 stick = CurrentStick();
+  if (stick != reportedStick_) {
+    frame.stick = stick;
+    reportedStick_ = stick;
+  }
+}
+
+}  // namespace engine
