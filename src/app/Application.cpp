@@ -32,6 +32,7 @@ Application::~Application() {
 bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   if (auto level = engine::Log::ParseLevel(options_.logLevel)) engine::Log::SetLevel(*level);
   dataDir_ = engine::DataDirectory::Resolve(options_.dataDir);
+  if (options_.renderScale) resolutionScale_ = static_cast<float>(*options_.renderScale);
   engine::Log::OpenFile(dataDir_ / "prankhouse.log");
   engine::Log::Info("app", "data directory ", dataDir_.string());
 

@@ -82,6 +82,13 @@ const std::vector<Flag>& Flags() {
        }},
       {"--strict-content", nullptr, "treat any content error as fatal",
        [](Options& o, const std::string&) { return o.strictContent = true; }},
+      {"--render-scale", "S", "scale of the 3D image against the window, 0.25 to 1 (default: the device's)",
+       [](Options& o, const std::string& v) {
+         double scale;
+         if (!ParsePositive(v, scale) || scale < 0.25 || scale > 1) return false;
+         o.renderScale = scale;
+         return true;
+       }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",

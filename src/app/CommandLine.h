@@ -22,6 +22,7 @@ struct Options {
   std::string logLevel = "info";
   bool strictContent = false;
   bool offline = false;
+  std::optional<double> renderScale;
   double frameTime = 1.0 / 60.0;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;

@@ -16,6 +16,8 @@
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
 #include "platform/graphics/Camera.h"
+#include "platform/services/video/VideoPlayer.h"
+#include <imgui.h>
 #include "platform/services/audio/AudioEvents.h"
 #include "render/GlApi.h"
 #include "render/SceneRenderer.h"
@@ -144,7 +146,26 @@ void DesktopRunner::Draw() {
         sprite.rfind("rt:", 0) == 0 ? renderer_->RenderTexture(sprite.substr(3)) : renderer_->Texture(sprite);
     return reinterpret_cast<void*>(static_cast<intptr_t>(texture));
   });
+  DrawVideos(size);
   imgui_->Render();
+}
+
+void DesktopRunner::DrawVideos(const engine::Vec2& size) {
+  // A playing video covers the whole screen, letterboxed, above the game and its interface.
+  for (engine::VideoPlayer* video : app_.world().FindObjectsOfType<engine::VideoPlayer>()) {
+    if (!video->isActiveAndEnabled() || !video->isPlaying()) continue;
+    const engine::VideoTexture& frame = video->texture();
+    if (frame.empty()) continue;
+    const GLuint texture = renderer_->VideoTexture(&frame, frame.width(), frame.height(), frame.pixels().data(),
+                                                   frame.frameCounter());
+    const float scale = std::min(size.x / static_cast<float>(frame.width()), size.y / static_cast<float>(frame.height()));
+    const ImVec2 extent(static_cast<float>(frame.width()) * scale, static_cast<float>(frame.height()) * scale);
+    const ImVec2 min((size.x - extent.x) / 2, (size.y - extent.y) / 2);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(ImVec2(0, 0), ImVec2(size.x, size.y), IM_COL32(0, 0, 0, 255));
+    draw->AddImage(reinterpret_cast<void*>(static_cast<intptr_t>(texture)), min, ImVec2(min.x + extent.x, min.y + extent.y));
+    break;
+  }
 }
 
 void DesktopRunner::Screenshot(const std::filesystem::path& file) {

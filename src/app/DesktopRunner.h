@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "platform/Math.h"
 
 struct SDL_Window;
 
@@ -36,6 +37,7 @@ class DesktopRunner {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   void UpdateInputFrame();
+  void DrawVideos(const engine::Vec2& size);
 
   std::unique_ptr<engine::SceneRenderer> renderer_;
   std::unique_ptr<engine::ImGuiLayer> imgui_;

@@ -54,9 +54,10 @@ uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform int uPointCount;
-uniform vec4 uPointPosition[8];
-uniform vec3 uPointColor[8];
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
@@ -65,8 +66,10 @@ void main() {
   // Hemisphere ambient: a little brighter from above, so gray boxes read as solids.
   vec3 light = uAmbient * (0.75 + 0.25 * n.y);
   light += uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+#if POINT_LIGHTS > 0
   vec3 toEye = normalize(uEye - vWorld);
-  for (int i = 0; i < uPointCount; ++i) {
+  // A constant count: the loop unrolls, which the software rasteriser needs to stay fast.
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 d = uPointPosition[i].xyz - vWorld;
     float dist = length(d);
     float range = uPointPosition[i].w;
@@ -76,6 +79,7 @@ void main() {
     float shine = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.25;
     light += uPointColor[i] * (diffuse + shine) * fall * fall;
   }
+#endif
   fragColor = vec4(base.rgb * light + vEmissive, base.a);
 }
 )";
@@ -156,18 +160,26 @@ void RenderTarget::Release() {
 SceneRenderer::SceneRenderer(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
 SceneRenderer::~SceneRenderer() {
+  for (auto& [key, v] : videos_)
+    if (v.texture) gl::DeleteTextures(1, &v.texture);
   scene_.Release();
   for (auto& [name, t] : targets_) t.Release();
 }
 
 bool SceneRenderer::Init() {
-  if (!lit_.Build("lit", kLitVertex, kLitFragment) || !post_.Build("post", kPostVertex, kPostFragment))
-    return false;
+  // One program per point-light count, so each light loop has a constant bound.
+  for (int n = 0; n <= kMaxPointLights; ++n) {
+    const std::string fragment = "#define POINT_LIGHTS " + std::to_string(n) + "\n" + kLitFragment;
+    if (!lit_[static_cast<size_t>(n)].Build("lit", kLitVertex, fragment)) return false;
+  }
+  if (!post_.Build("post", kPostVertex, kPostFragment)) return false;
   for (int s = 0; s < 5; ++s) primitives_[static_cast<size_t>(s)] = Upload(MakePrimitive(static_cast<PrimitiveShape>(s)));
   const uint32_t white = 0xFFFFFFFFu;
   gl::GenTextures(1, &whiteTexture_);
   gl::BindTexture(GL_TEXTURE_2D, whiteTexture_);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // one level: no mipmaps to ask for
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
   gl::GenVertexArrays(1, &quadVao_);
   return true;
@@ -258,6 +270,29 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   return tex;
 }
 
+GLuint SceneRenderer::VideoTexture(const void* key, int width, int height, const uint8_t* rgba, uint64_t frame) {
+  VideoUpload& v = videos_[key];
+  if (!v.texture) {
+    gl::GenTextures(1, &v.texture);
+    gl::BindTexture(GL_TEXTURE_2D, v.texture);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (frame == v.frame && width == v.width && height == v.height) return v.texture;
+  gl::BindTexture(GL_TEXTURE_2D, v.texture);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (width != v.width || height != v.height)
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  else
+    gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  v.width = width;
+  v.height = height;
+  v.frame = frame;
+  return v.texture;
+}
+
 GLuint SceneRenderer::RenderTexture(const std::string& name) const {
   auto it = targets_.find(name);
   return it == targets_.end() ? 0 : it->second.color;
@@ -345,30 +380,29 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
   gl::Enable(GL_CULL_FACE);
   gl::CullFace(GL_BACK);
 
-  lit_.Use();
-  gl::UniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
-  gl::Uniform1i(lit_.Uniform("uTexture"), 0);
-  gl::Uniform3f(lit_.Uniform("uAmbient"), lights_.ambient.x, lights_.ambient.y, lights_.ambient.z);
-  gl::Uniform3f(lit_.Uniform("uSunDirection"), lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
-  gl::Uniform3f(lit_.Uniform("uSunColor"), lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
-  gl::Uniform3f(lit_.Uniform("uEye"), eye.x, eye.y, eye.z);
-
-  // The eight point lights nearest the eye light the view.
+  // The point lights nearest the eye light the view; each count has its own program.
   auto points = lights_.points;
   std::sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
     return glm::length(Vec3(a.first) - eye) - a.first.w < glm::length(Vec3(b.first) - eye) - b.first.w;
   });
-  if (points.size() > 8) points.resize(8);
+  if (points.size() > static_cast<size_t>(kMaxPointLights)) points.resize(kMaxPointLights);
   std::vector<Vec4> positions;
   std::vector<Vec3> colours;
   for (const auto& [p, c] : points) {
     positions.push_back(p);
     colours.push_back(c);
   }
-  gl::Uniform1i(lit_.Uniform("uPointCount"), static_cast<GLint>(points.size()));
-  if (!points.empty()) {
-    gl::Uniform4fv(lit_.Uniform("uPointPosition"), static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
-    gl::Uniform3fv(lit_.Uniform("uPointColor"), static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
+  const Shader& lit = lit_[points.size()];
+  lit.Use();
+  gl::UniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
+  gl::Uniform1i(lit.Uniform("uTexture"), 0);
+  gl::Uniform3f(lit.Uniform("uAmbient"), lights_.ambient.x, lights_.ambient.y, lights_.ambient.z);
+  gl::Uniform3f(lit.Uniform("uSunDirection"), lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
+  gl::Uniform3f(lit.Uniform("uSunColor"), lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
+  gl::Uniform3f(lit.Uniform("uEye"), eye.x, eye.y, eye.z);
+  if (!positions.empty()) {
+    gl::Uniform4fv(lit.Uniform("uPointPosition"), static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
+    gl::Uniform3fv(lit.Uniform("uPointColor"), static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
   }
 
   // Opaque items in batches of mesh and texture, each batch front to back so the depth test

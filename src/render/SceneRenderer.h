@@ -40,6 +40,9 @@ class SceneRenderer {
   /// A texture from content/textures (loaded once); 0 when it cannot be loaded.
   GLuint Texture(const std::string& name);
 
+  /// The GL copy of a decoded video frame buffer, re-uploaded when its frame counter moves.
+  GLuint VideoTexture(const void* key, int width, int height, const uint8_t* rgba, uint64_t frame);
+
   struct Stats {
     int drawn = 0, culled = 0, drawCalls = 0;
   };
@@ -81,7 +84,10 @@ class SceneRenderer {
   void DrawBatch(const GpuMesh& mesh, GLuint texture, const Instance* instances, size_t count);
 
   std::filesystem::path contentDir_;
-  Shader lit_, post_;
+  static constexpr int kMaxPointLights = 4;
+  std::array<Shader, kMaxPointLights + 1> lit_;  // by the number of point lights
+
+  Shader post_;
   std::array<GpuMesh, 5> primitives_{};
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_map<std::string, GLuint> textures_;
@@ -91,6 +97,12 @@ class SceneRenderer {
   GLuint quadVao_ = 0;
   RenderTarget scene_;
   std::unordered_map<std::string, RenderTarget> targets_;
+  struct VideoUpload {
+    GLuint texture = 0;
+    int width = 0, height = 0;
+    uint64_t frame = ~0ull;
+  };
+  std::unordered_map<const void*, VideoUpload> videos_;
 
   // Gathered once a frame, drawn by every camera.
   struct Item {
