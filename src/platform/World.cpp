@@ -516,7 +516,8 @@ void World::Tick(double realDeltaSeconds) {
   frameEnded.Raise();
 }
 
-void World::SendApplicationFocus(bool hasFocus) {
+void World::SendToRunning(void (Component::*hook)(bool), bool value) {
+  // Collected first: a handler may change the tree.
   std::vector<Ref<Component>> targets;
   Walk(false, [&](GameObject& o) {
     for (auto& c : o.components_)
@@ -524,18 +525,11 @@ void World::SendApplicationFocus(bool hasFocus) {
     return false;
   });
   for (const auto& ref : targets)
-    if (Component* c = ref.Get(); c && c->running_ && !c->destroying_) c->OnApplicationFocus(hasFocus);
+    if (Component* c = ref.Get(); c && c->running_ && !c->destroying_) (c->*hook)(value);
 }
 
-void World::SendApplicationPause(bool paused) {
-  std::vector<Ref<Component>> targets;
-  Walk(false, [&](GameObject& o) {
-    for (auto& c : o.components_)
-      if (c->running_) targets.push_back(c.get());
-    return false;
-  });
-  for (const auto& ref : targets)
-    if (Component* c = ref.Get(); c && c->running_ && !c->destroying_) c->OnApplicationPause(paused);
-}
+void World::SendApplicationFocus(bool hasFocus) { SendToRunning(&Component::OnApplicationFocus, hasFocus); }
+
+void World::SendApplicationPause(bool paused) { SendToRunning(&Component::OnApplicationPause, paused); }
 
 }  // namespace engine

@@ -166,6 +166,7 @@ class World {
   void ProcessDestroyQueue();
   void ForgetComponent(Component& c);     // leaves update lists, routines and invokes
   void RunList(std::vector<Component*>& list, void (Component::*hook)());
+  void SendToRunning(void (Component::*hook)(bool), bool value);
   void CompactLists();
   std::unique_ptr<GameObject> CloneTree(const GameObject& source, GameObject* parent, World& world,
                                         std::vector<std::pair<const Object*, Object*>>& map,
