@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptRunner.h"
 #include "app/Services.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/audio/AudioBackend.h"
@@ -19,6 +21,20 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace app {
+
+/// The device clock, which scripts can move forward.
+class ShiftedWallClock : public engine::WallClock {
+ public:
+  engine::SystemTime UtcNow() const override {
+    return system_.UtcNow() + std::chrono::duration_cast<std::chrono::system_clock::duration>(shift_);
+  }
+  int UtcOffsetSeconds(engine::SystemTime at) const override { return system_.UtcOffsetSeconds(at); }
+  void Advance(double seconds) { shift_ += std::chrono::duration<double>(seconds); }
+
+ private:
+  engine::SystemWallClock system_;
+  std::chrono::duration<double> shift_{0};
+};
 
 Application::Application(Options options) : options_(std::move(options)) {}
 
@@ -37,6 +53,9 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   engine::Log::Info("app", "data directory ", dataDir_.string());
 
   world_ = std::make_unique<engine::World>();
+  auto clock = std::make_unique<ShiftedWallClock>();
+  clock_ = clock.get();
+  world_->SetWallClock(std::move(clock));
   world_->random().Seed(options_.seed);
   engine::RegisterEngineTypes(world_->types());
   world_->SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(
@@ -48,6 +67,26 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
+
+  if (options_.script) {
+    std::string error;
+    auto runner = ScriptRunner::Load(*this, *options_.script, error);
+    if (!runner) {
+      engine::Log::Error("script", error);
+      std::cerr << "prankhouse: " << error << "\n";
+      scriptRejected_ = true;
+      return false;
+    }
+    script_ = runner.get();
+    auto& controls = engine::TouchControls::Get(*world_);
+    controls.tapped.Subscribe([this](const std::string& name, engine::EventSystem::TapResult result) {
+      using R = engine::EventSystem::TapResult;
+      script_->OnTap(name, result == R::Clicked,
+                     result == R::NotFound ? "no such widget" : result == R::Blocked ? "covered by another widget"
+                                                                                     : "not interactable");
+    });
+    controls.SetSource(std::move(runner));
+  }
 
   startedAt_ = std::chrono::steady_clock::now();
   wallStartedAt_ = world_->clock().UtcNow();
@@ -65,7 +104,11 @@ void Application::Frame(double realDeltaSeconds) {
   ++frames_;
 }
 
+void Application::AdvanceClock(double seconds) { clock_->Advance(seconds); }
+
 bool Application::Done() const {
+  if (script_ && script_->failed()) return true;
+  if (script_ && script_->finished() && !options_.frames && !options_.seconds) return true;
   if (auto* quit = world_->GetService<engine::QuitRequest>(); quit && quit->requested()) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (options_.seconds && world_->time().unscaledTime() + 1e-9 >= *options_.seconds) return true;
@@ -87,26 +130,40 @@ int Application::RunHeadless() {
 }
 
 int Application::Finish() {
+  if (script_ && script_->failed()) std::cerr << "prankhouse: " << script_->failure() << "\n";
+  const bool scriptOk = !(script_ && script_->failed());
   const bool contentOk = !(options_.strictContent && !content_->errors().empty());
   if (!contentOk) engine::Log::Error("app", content_->errors().size(), " content errors (strict content)");
   const bool reportOk = WriteReport();
-  return contentOk && reportOk ? 0 : 1;
+  return scriptOk && contentOk && reportOk ? 0 : 1;
+}
+
+namespace {
+nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
+                           const engine::SystemTime& wallStartedAt, size_t contentErrors,
+                           const std::map<std::string, double>& numbers);
+}  // namespace
+
+bool Application::ReportField(const std::string& path, std::string& json) const {
+  const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
+                                            content_ ? content_->errors().size() : 0, reportNumbers_);
+  const nlohmann::json* at = &report;
+  std::string rest = path;
+  while (!rest.empty()) {
+    const size_t dot = rest.find('.');
+    const std::string key = rest.substr(0, dot);
+    rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+    if (!at->is_object() || !at->contains(key)) return false;
+    at = &(*at)[key];
+  }
+  json = at->dump();
+  return true;
 }
 
 bool Application::WriteReport() const {
   if (!options_.report) return true;
-  nlohmann::json report;
-  const engine::Time& time = world_->time();
-  report["frames"] = time.frameCount();
-  report["game_seconds"] = time.time();
-  report["real_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
-  report["wall_seconds"] = std::chrono::duration<double>(world_->clock().UtcNow() - wallStartedAt_).count();
-  nlohmann::json scenes = nlohmann::json::array();
-  for (engine::Scene* s : world_->scenes().loadedScenes()) scenes.push_back(s->name());
-  report["scenes"] = scenes;
-  report["content_errors"] = content_ ? content_->errors().size() : 0;
-  for (const auto& [key, value] : reportNumbers_) report[key] = value;
-
+  const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
+                                            content_ ? content_->errors().size() : 0, reportNumbers_);
   const std::string text = report.dump(2) + "\n";
   if (*options_.report == "-") {
     std::cout << text << std::flush;
@@ -120,5 +177,27 @@ bool Application::WriteReport() const {
   }
   return true;
 }
+
+namespace {
+
+nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
+                           const engine::SystemTime& wallStartedAt, size_t contentErrors,
+                           const std::map<std::string, double>& numbers) {
+  nlohmann::json report;
+  const engine::Time& time = world.time();
+  report["frames"] = time.frameCount();
+  report["game_seconds"] = time.time();
+  report["real_seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+  report["wall_seconds"] =
+      std::chrono::duration<double>(const_cast<engine::World&>(world).clock().UtcNow() - wallStartedAt).count();
+  nlohmann::json scenes = nlohmann::json::array();
+  for (engine::Scene* s : const_cast<engine::World&>(world).scenes().loadedScenes()) scenes.push_back(s->name());
+  report["scenes"] = scenes;
+  report["content_errors"] = contentErrors;
+  for (const auto& [key, value] : numbers) report[key] = value;
+  return report;
+}
+
+}  // namespace
 
 }  // namespace app

@@ -40,6 +40,12 @@ class Application {
   float resolutionScale() const { return resolutionScale_; }
   void SetResolutionScale(float scale) { resolutionScale_ = scale; }
   const std::filesystem::path& contentDirectory() const { return contentDir_; }
+  /// The script named by --script could not be read or has a bad step (exit status 2).
+  bool scriptRejected() const { return scriptRejected_; }
+  /// Moves the wall clock forward (scripts' "clock +S").
+  void AdvanceClock(double seconds);
+  /// The report's field at a dotted path ("frames", "scenes", …) as JSON text; false when absent.
+  bool ReportField(const std::string& path, std::string& json) const;
   /// A number added to the report (frame-time statistics of windowed runs, …).
   void SetReportNumber(const std::string& key, double value) { reportNumbers_[key] = value; }
 
@@ -61,6 +67,9 @@ class Application {
   engine::SystemTime wallStartedAt_;
   uint64_t frames_ = 0;
   bool contentFailed_ = false;
+  bool scriptRejected_ = false;
+  class ScriptRunner* script_ = nullptr;  // owned by the touch controls as their input source
+  class ShiftedWallClock* clock_ = nullptr;  // owned by the world
 };
 
 }  // namespace app

@@ -89,6 +89,11 @@ const std::vector<Flag>& Flags() {
          o.renderScale = scale;
          return true;
        }},
+      {"--script", "FILE", "play the steps of a script file through the player's input (ends the run when done)",
+       [](Options& o, const std::string& v) {
+         o.script = v;
+         return !v.empty();
+       }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",

@@ -23,6 +23,7 @@ struct Options {
   bool strictContent = false;
   bool offline = false;
   std::optional<double> renderScale;
+  std::optional<std::filesystem::path> script;
   double frameTime = 1.0 / 60.0;
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::AudioBackend> audio;
   if (!parsed.options.headless) audio = std::make_unique<engine::SdlMixerAudio>();
   if (!application.Start(std::move(audio))) {
+    if (application.scriptRejected()) return 2;
     application.WriteReport();
     return 1;
   }

@@ -1,0 +1,194 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Application.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  // Words split on spaces; a double-quoted value is one word.
+  std::vector<std::string> out;
+  std::string word;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == ' ' && !quoted) {
+      if (any) out.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) out.push_back(word);
+  return out;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+  std::istringstream in(text);
+  in >> out;
+  return in && in.eof();
+}
+
+}  // namespace
+
+bool ScriptRunner::Parse(const std::string& text, const std::string& source, std::vector<ScriptStep>& steps,
+                         std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    std::string line = raw.substr(0, raw.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    const std::string where = source + ":" + std::to_string(number) + ": ";
+    ScriptStep step;
+    step.line = number;
+    const std::string& verb = words[0];
+    if (verb == "key") {
+      if (words.size() != 2) {
+        error = where + "key takes one key name";
+        return false;
+      }
+      step.action = {engine::ScriptAction::Kind::Button, {0, 0}, 0, words[1]};
+    } else if (verb == "focus") {
+      if (words.size() != 2 || (words[1] != "lost" && words[1] != "gained")) {
+        error = where + "focus takes lost or gained";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Focus;
+      step.focus = words[1] == "gained";
+    } else if (verb == "clock") {
+      if (words.size() != 2 || words[1].size() < 2 || words[1][0] != '+' ||
+          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0) {
+        error = where + "clock takes +SECONDS";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Clock;
+    } else if (verb == "expect") {
+      static const char* kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains"};
+      if (words.size() != 4 || std::find(std::begin(kOps), std::end(kOps), words[2]) == std::end(kOps)) {
+        error = where + "expect takes PATH OP VALUE with OP one of == != < <= > >= contains";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Expect;
+      step.path = words[1];
+      step.op = words[2];
+      step.value = words[3];
+    } else if (verb == "until" || verb == "aim" || verb == "goto" || verb == "ad") {
+      error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
+      return false;
+    } else {
+      std::string why;
+      auto action = engine::ScriptedInputSource::ParseStep(line, why);
+      if (!action) {
+        error = where + (why.empty() ? "unknown step '" + verb + "'" : why);
+        return false;
+      }
+      step.action = *action;
+    }
+    steps.push_back(std::move(step));
+  }
+  return true;
+}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::filesystem::path& file,
+                                                 std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<ScriptStep> steps;
+  if (!Parse(text.str(), file.string(), steps, error)) return nullptr;
+  return std::make_unique<ScriptRunner>(app, file.string(), std::move(steps));
+}
+
+ScriptRunner::ScriptRunner(Application& app, std::string source, std::vector<ScriptStep> steps)
+    : app_(app), source_(std::move(source)), steps_(std::move(steps)) {}
+
+void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
+  if (failed()) return;
+  failure_ = source_ + ":" + std::to_string(step.line) + ": " + message;
+  engine::Log::Error("script", failure_);
+}
+
+void ScriptRunner::OnTap(const std::string& name, bool clicked, const char* why) {
+  if (clicked || failed()) return;
+  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + name + ": " + why;
+  engine::Log::Error("script", failure_);
+}
+
+bool ScriptRunner::RunImmediate(const ScriptStep& step) {
+  engine::World& world = app_.world();
+  switch (step.kind) {
+    case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
+    case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
+    case ScriptStep::Kind::Expect: {
+      std::string actualText;
+      if (!app_.ReportField(step.path, actualText)) {
+        Fail(step, "expect " + step.path + ": the report has no such field");
+        return false;
+      }
+      const nlohmann::json actual = nlohmann::json::parse(actualText);
+      nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
+      if (expected.is_discarded() || expected.is_object() || expected.is_array()) expected = step.value;
+      bool ok = false;
+      if (step.op == "contains") {
+        if (actual.is_string() && expected.is_string())
+          ok = actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+        else if (actual.is_array())
+          ok = std::find(actual.begin(), actual.end(), expected) != actual.end();
+      } else if (actual.is_number() && expected.is_number()) {
+        const double a = actual.get<double>(), e = expected.get<double>();
+        ok = step.op == "==" ? a == e : step.op == "!=" ? a != e : step.op == "<" ? a < e
+           : step.op == "<=" ? a <= e : step.op == ">" ? a > e : a >= e;
+      } else if (step.op == "==" || step.op == "!=") {
+        ok = (actual == expected) == (step.op == "==");
+      }
+      if (!ok) Fail(step, "expect " + step.path + " " + step.op + " " + step.value + ": actual " + actual.dump());
+      return ok;
+    }
+    case ScriptStep::Kind::Input: break;
+  }
+  return true;
+}
+
+void ScriptRunner::Poll(double deltaSeconds, engine::InputFrame& frame) {
+  while (!finished()) {
+    const ScriptStep& step = steps_[next_];
+    if (step.kind != ScriptStep::Kind::Input) {
+      if (!RunImmediate(step)) return;
+      ++next_;
+      continue;
+    }
+    // An input step takes whole frames; the next step starts in the frame after it ends.
+    if (!inputStarted_) {
+      input_.Enqueue(step.action);
+      inputStarted_ = true;
+      if (step.action.kind == engine::ScriptAction::Kind::Tap) lastTapLine_ = step.line;
+    }
+    input_.Poll(deltaSeconds, frame);
+    if (input_.finished()) {
+      inputStarted_ = false;
+      ++next_;
+    }
+    return;
+  }
+}
+
+}  // namespace app

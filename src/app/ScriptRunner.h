@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputSource.h"
+#include "platform/input/ScriptedInputSource.h"
+
+namespace app {
+
+class Application;
+
+/// One line of a script file.
+struct ScriptStep {
+  enum class Kind { Input, Focus, Clock, Expect };
+  int line = 0;
+  Kind kind = Kind::Input;
+  engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
+  bool focus = true;            // Focus
+  double seconds = 0;           // Clock
+  std::string path, op, value;  // Expect
+};
+
+/// Plays a script file through the same input path a player uses (see the README's step list):
+/// input steps go to the touch controls frame by frame, the others act on the world or check the
+/// report. A failed check or tap ends the run with a message naming the line.
+class ScriptRunner : public engine::InputSource {
+ public:
+  /// Reads a script; null with `error` ("FILE:LINE: …") for a file that cannot be read or a bad step.
+  static std::unique_ptr<ScriptRunner> Load(Application& app, const std::filesystem::path& file, std::string& error);
+  /// Parses the text of a script (`source` names it in messages).
+  static bool Parse(const std::string& text, const std::string& source, std::vector<ScriptStep>& steps,
+                    std::string& error);
+
+  ScriptRunner(Application& app, std::string source, std::vector<ScriptStep> steps);
+  void Poll(double deltaSeconds, engine::InputFrame& frame) override;
+  bool finished() const override { return next_ >= steps_.size() || failed(); }
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+  /// Called with the result of each tap this script asked for.
+  void OnTap(const std::string& name, bool clicked, const char* why);
+
+ private:
+  bool RunImmediate(const ScriptStep& step);
+  void Fail(const ScriptStep& step, const std::string& message);
+
+  Application& app_;
+  std::string source_;
+  std::vector<ScriptStep> steps_;
+  size_t next_ = 0;
+  bool inputStarted_ = false;
+  engine::ScriptedInputSource input_;
+  int lastTapLine_ = 0;
+  std::string failure_;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(ScriptRunnerTest, ParsesEveryStepKind) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Parse("# a comment\n\nwait 1.5\nmove 0 1 2\nbutton U\nlook 5 -2\ntap \"Use Button\"\n"
+                                  "key Escape  # pause\nfocus lost\nclock +90\nexpect profile.Coins >= 10\n"
+                                  "expect level.outcome == \"not started\"\n",
+                                  "s", steps, error))
+      << error;
+  ASSERT_EQ(steps.size(), 10u);
+  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_EQ(steps[0].action.kind, engine::ScriptAction::Kind::Wait);
+  EXPECT_EQ(steps[4].action.text, "Use Button");
+  EXPECT_EQ(steps[5].action.kind, engine::ScriptAction::Kind::Button);
+  EXPECT_EQ(steps[5].action.text, "Escape");
+  EXPECT_EQ(steps[6].kind, ScriptStep::Kind::Focus);
+  EXPECT_FALSE(steps[6].focus);
+  EXPECT_EQ(steps[7].kind, ScriptStep::Kind::Clock);
+  EXPECT_DOUBLE_EQ(steps[7].seconds, 90);
+  EXPECT_EQ(steps[8].path, "profile.Coins");
+  EXPECT_EQ(steps[8].op, ">=");
+  EXPECT_EQ(steps[9].value, "not started");
+}
+
+TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
+  struct Case {
+    const char* text;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"wait 1\nfly away\n", "s:2: unknown"},
+      {"focus maybe\n", "s:1: focus takes lost or gained"},
+      {"clock 5\n", "s:1: clock takes +SECONDS"},
+      {"clock +x\n", "s:1: clock takes +SECONDS"},
+      {"expect frames ~ 3\n", "s:1: expect takes PATH OP VALUE"},
+      {"expect frames\n", "s:1: expect takes PATH OP VALUE"},
+      {"key\n", "s:1: key takes one key name"},
+      {"\n\nwait -1\n", "s:3:"},
+      {"until MainMenu\n", "s:1: step 'until' needs parts of the game"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::Parse(c.text, "s", steps, error)) << c.text;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
+}  // namespace
+}  // namespace app
