@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../../helpers/ScopedEnv.h"
 #include "ScratchDirectory.h"
 #include "platform/Log.h"
 
@@ -15,29 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets (or, with nullopt, unsets) an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using test::ScopedEnv;
 
 TEST(DataDirectoryTest, PicksTheFlagThenXdgDataHomeThenHome) {
   testing::ScratchDirectory scratch;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../helpers/ScopedEnv.h"
+
 #include <stdlib.h>
 
 #include <optional>
@@ -14,35 +16,13 @@
 namespace engine {
 namespace {
 
-// Sets or unsets an environment variable for one scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) saved_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using ScopedVariable = test::ScopedEnv;
 
 TEST(LibnotifyNotificationsTest, WithoutANotificationServiceItLogsOnceAndCarriesOn) {
   services_testing::TempFolder folder;
   const std::string bus = "unix:path=" + (folder / "no-bus").string();
   ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", bus.c_str());
-  ScopedVariable display("DISPLAY", nullptr);
+  ScopedVariable display("DISPLAY", std::nullopt);
 
   World world;
   Log::Capture log;
