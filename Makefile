@@ -14,8 +14,11 @@ build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build build -j $(JOBS)
 
+# Until the game's own screens exist, play starts in the desktop test room (walk with WASD and the mouse).
+PLAY_ARGS ?= --scene DesktopTest
+
 play: build
-	build/prankhouse $(ARGS)
+	build/prankhouse $(PLAY_ARGS) $(ARGS)
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)

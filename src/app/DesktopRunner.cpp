@@ -195,8 +195,9 @@ int DesktopRunner::Run() {
       std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
       Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
     }
-    const bool lastFrame = o.frames && app_.frames() >= *o.frames;
-    if (o.screenshot && (lastFrame || !o.frames)) {
+    // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
+    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script);
+    if (o.screenshot && lastFrame) {
       Screenshot(*o.screenshot);
       quit_ = true;
     }

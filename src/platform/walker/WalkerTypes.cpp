@@ -5,6 +5,7 @@
 #include "platform/walker/SmoothPosition.h"
 #include "platform/walker/TurnTowardCamera.h"
 #include "platform/walker/WalkerCameraController.h"
+#include "platform/walker/WalkerInput.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterWalkerTypes(TypeRegistry& registry) {
   registry.Register<WalkerCameraController>("WalkerCameraController");
   registry.Register<TurnTowardCamera>("TurnTowardCamera");
   registry.Register<SmoothPosition>("SmoothPosition");
+  registry.Register<WalkerInput>("WalkerInput");
 }
 
 }  // namespace engine
