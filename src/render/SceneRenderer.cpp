@@ -28,18 +28,27 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmissive;
 uniform mat4 uViewProjection;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmissive;
+out vec3 vLight;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(aModel) * aNormal;
+  vec3 n = normalize(mat3(aModel) * aNormal);
+  vNormal = n;
   vUv = aUv;
   vColor = aColor;
   vEmissive = aEmissive.rgb;
+  // Ambient and sun are the same across a flat face: lit per vertex, which the software
+  // rasteriser makes far cheaper than per fragment. Point lights fall off across a face and stay
+  // per fragment.
+  vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -50,34 +59,25 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmissive;
+in vec3 vLight;
 uniform sampler2D uTexture;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
 #if POINT_LIGHTS > 0
 uniform vec4 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
-uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
   vec4 base = vColor * texture(uTexture, vUv);
-  // Hemisphere ambient: a little brighter from above, so gray boxes read as solids.
-  vec3 light = uAmbient * (0.75 + 0.25 * n.y);
-  light += uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+  vec3 light = vLight;
 #if POINT_LIGHTS > 0
-  vec3 toEye = normalize(uEye - vWorld);
+  vec3 n = normalize(vNormal);
   // A constant count: the loop unrolls, which the software rasteriser needs to stay fast.
   for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 d = uPointPosition[i].xyz - vWorld;
-    float dist = length(d);
-    float range = uPointPosition[i].w;
-    float fall = clamp(1.0 - dist / range, 0.0, 1.0);
-    vec3 l = d / max(dist, 0.0001);
-    float diffuse = max(dot(n, l), 0.0);
-    float shine = pow(max(dot(n, normalize(l + toEye)), 0.0), 24.0) * 0.25;
-    light += uPointColor[i] * (diffuse + shine) * fall * fall;
+    float d2 = dot(d, d);
+    float r = uPointPosition[i].w;
+    float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+    light += uPointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(d2, 0.0001)) * fall);
   }
 #endif
   fragColor = vec4(base.rgb * light + vEmissive, base.a);
@@ -399,7 +399,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
   gl::Uniform3f(lit.Uniform("uAmbient"), lights_.ambient.x, lights_.ambient.y, lights_.ambient.z);
   gl::Uniform3f(lit.Uniform("uSunDirection"), lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
   gl::Uniform3f(lit.Uniform("uSunColor"), lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
-  gl::Uniform3f(lit.Uniform("uEye"), eye.x, eye.y, eye.z);
   if (!positions.empty()) {
     gl::Uniform4fv(lit.Uniform("uPointPosition"), static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
     gl::Uniform3fv(lit.Uniform("uPointColor"), static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
