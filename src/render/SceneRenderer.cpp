@@ -300,13 +300,16 @@ GLuint SceneRenderer::RenderTexture(const std::string& name) const {
 
 void SceneRenderer::Collect(World& world) {
   items_.clear();
+  cameras_.clear();
   lights_ = Lights{};
   bool ambientSet = false, sunSet = false;
   Vec3 ambient{0, 0, 0};
   world.Walk(false, [&](GameObject& o) {
     for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+      if (auto* camera = dynamic_cast<Camera*>(c.get())) {
+        cameras_.push_back(camera);
+      } else if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
         const GpuMesh* mesh = MeshFor(world, static_cast<int>(r->shape), r->mesh);
         const Mat4& model = o.transform()->localToWorldMatrix();
         const Material& m = r->material;
@@ -458,10 +461,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
 void SceneRenderer::Render(World& world, int width, int height, float resolutionScale) {
   stats_ = {};
   Collect(world);
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+  // Cameras were gathered by the same walk as the renderers.
+  Camera* main = Camera::MainOf(cameras_);
+  std::vector<Camera*> cameras = cameras_;
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  Camera* main = Camera::Main(world);
 
   for (Camera* camera : cameras) {
     // Shake jitters the view a little every frame it is on.

@@ -114,6 +114,7 @@ class SceneRenderer {
     float radius;
   };
   std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
   Lights lights_;
   Stats stats_;
   uint32_t shakeSeed_ = 1;

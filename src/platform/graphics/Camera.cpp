@@ -8,9 +8,11 @@
 
 namespace engine {
 
-Camera* Camera::Main(const World& world) {
+Camera* Camera::Main(const World& world) { return MainOf(world.FindObjectsOfType<Camera>()); }
+
+Camera* Camera::MainOf(const std::vector<Camera*>& cameras) {
   Camera* best = nullptr;
-  for (Camera* c : world.FindObjectsOfType<Camera>()) {
+  for (Camera* c : cameras) {
     if (!c->isActiveAndEnabled() || !c->targetTexture.empty()) continue;
     if (c->CompareTag("MainCamera")) return c;
     if (!best || c->depth > best->depth) best = c;

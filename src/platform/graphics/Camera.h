@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Describe.h"
@@ -45,6 +46,8 @@ class Camera : public Component {
   /// The camera that draws to the screen: the running one tagged "MainCamera", else the running
   /// screen camera of greatest depth.
   static Camera* Main(const World& world);
+  /// The same choice among cameras already gathered (by a renderer walking the scene anyway).
+  static Camera* MainOf(const std::vector<Camera*>& cameras);
 
   Mat4 ViewMatrix() const;
   Mat4 ProjectionMatrix(float aspect) const;
