@@ -6,11 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameReport.h"
 #include "app/ScriptRunner.h"
+#include "core/CoreTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"
+#include "platform/services/ads/ScriptedAdsSdk.h"
 #include "platform/services/app/QuitRequest.h"
+#include "platform/services/device/DeviceInfo.h"
 #include "platform/services/audio/AudioBackend.h"
 #include "platform/Log.h"
 #include "platform/anim/ClipLibrary.h"
@@ -39,7 +43,11 @@ class ShiftedWallClock : public engine::WallClock {
 Application::Application(Options options) : options_(std::move(options)) {}
 
 Application::~Application() {
+  // What was set and not yet saved is kept, as when the game quits on a phone.
+  if (world_)
+    if (auto* prefs = world_->GetService<engine::PreferenceStore>()) prefs->Save();
   // The world (and its components) goes before the log file closes, so their last lines are kept.
+  gameReport_.reset();
   content_.reset();
   world_.reset();
   engine::Log::CloseFile();
@@ -48,7 +56,6 @@ Application::~Application() {
 bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   if (auto level = engine::Log::ParseLevel(options_.logLevel)) engine::Log::SetLevel(*level);
   dataDir_ = engine::DataDirectory::Resolve(options_.dataDir);
-  if (options_.renderScale) resolutionScale_ = static_cast<float>(*options_.renderScale);
   engine::Log::OpenFile(dataDir_ / "prankhouse.log");
   engine::Log::Info("app", "data directory ", dataDir_.string());
 
@@ -58,6 +65,7 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   world_->SetWallClock(std::move(clock));
   world_->random().Seed(options_.seed);
   engine::RegisterEngineTypes(world_->types());
+  game::RegisterGameTypes(world_->types());
   world_->SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(
       engine::SqlitePreferenceStore::FileIn(dataDir_)));
 
@@ -67,6 +75,7 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
+  gameReport_ = std::make_unique<GameReport>(*world_);
 
   if (options_.script) {
     std::string error;
@@ -78,6 +87,7 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
       return false;
     }
     script_ = runner.get();
+    if (runner->usesAds()) world_->SetService<engine::AdsSdk>(std::make_shared<engine::ScriptedAdsSdk>(*world_));
     auto& controls = engine::TouchControls::Get(*world_);
     controls.tapped.Subscribe([this](const std::string& name, engine::EventSystem::TapResult result) {
       using R = engine::EventSystem::TapResult;
@@ -106,7 +116,20 @@ void Application::Frame(double realDeltaSeconds) {
 
 void Application::AdvanceClock(double seconds) { clock_->Advance(seconds); }
 
+float Application::resolutionScale() const {
+  if (options_.renderScale) return static_cast<float>(*options_.renderScale);
+  auto* device = world_->GetService<engine::DeviceInfo>();
+  return device ? device->resolutionScalingFactor() : 1.0f;
+}
+
+bool Application::untilStateReached() const {
+  if (!options_.untilState || !gameReport_) return false;
+  auto state = gameReport_->gameState();
+  return state && engine::EnumName(*state) == *options_.untilState;
+}
+
 bool Application::Done() const {
+  if (untilStateReached()) return true;
   if (script_ && script_->failed()) return true;
   if (script_ && script_->finished() && !options_.frames && !options_.seconds) return true;
   if (auto* quit = world_->GetService<engine::QuitRequest>(); quit && quit->requested()) return true;
@@ -135,18 +158,25 @@ int Application::Finish() {
   const bool contentOk = !(options_.strictContent && !content_->errors().empty());
   if (!contentOk) engine::Log::Error("app", content_->errors().size(), " content errors (strict content)");
   const bool reportOk = WriteReport();
-  return scriptOk && contentOk && reportOk ? 0 : 1;
+  if (!(scriptOk && contentOk && reportOk)) return 1;
+  if (options_.untilState && !untilStateReached()) {
+    engine::Log::Error("app", "the game state never became ", *options_.untilState);
+    std::cerr << "prankhouse: the game state never became " << *options_.untilState << "\n";
+    return 3;
+  }
+  return 0;
 }
 
 namespace {
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers);
+                           const std::map<std::string, double>& numbers, const GameReport* game);
 }  // namespace
 
 bool Application::ReportField(const std::string& path, std::string& json) const {
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
-                                            content_ ? content_->errors().size() : 0, reportNumbers_);
+                                            content_ ? content_->errors().size() : 0, reportNumbers_,
+                                            gameReport_.get());
   const nlohmann::json* at = &report;
   std::string rest = path;
   while (!rest.empty()) {
@@ -163,7 +193,8 @@ bool Application::ReportField(const std::string& path, std::string& json) const 
 bool Application::WriteReport() const {
   if (!options_.report) return true;
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
-                                            content_ ? content_->errors().size() : 0, reportNumbers_);
+                                            content_ ? content_->errors().size() : 0, reportNumbers_,
+                                            gameReport_.get());
   const std::string text = report.dump(2) + "\n";
   if (*options_.report == "-") {
     std::cout << text << std::flush;
@@ -182,7 +213,7 @@ namespace {
 
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers) {
+                           const std::map<std::string, double>& numbers, const GameReport* game) {
   nlohmann::json report;
   const engine::Time& time = world.time();
   report["frames"] = time.frameCount();
@@ -194,6 +225,7 @@ nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady
   for (engine::Scene* s : const_cast<engine::World&>(world).scenes().loadedScenes()) scenes.push_back(s->name());
   report["scenes"] = scenes;
   report["content_errors"] = contentErrors;
+  if (game) game->AddTo(report);
   for (const auto& [key, value] : numbers) report[key] = value;
   return report;
 }

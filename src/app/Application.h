@@ -17,6 +17,8 @@ class PreferenceStore;
 
 namespace app {
 
+class GameReport;
+
 /// One run of the game: the world, its services and content, and the frame loop.
 class Application {
  public:
@@ -37,8 +39,8 @@ class Application {
   int Finish();
   uint64_t frames() const { return frames_; }
   /// Scale of the 3D image relative to the window (the device tier sets it).
-  float resolutionScale() const { return resolutionScale_; }
-  void SetResolutionScale(float scale) { resolutionScale_ = scale; }
+  /// --render-scale when given, else the device's resolution scaling factor.
+  float resolutionScale() const;
   const std::filesystem::path& contentDirectory() const { return contentDir_; }
   /// The script named by --script could not be read or has a bad step (exit status 2).
   bool scriptRejected() const { return scriptRejected_; }
@@ -49,7 +51,11 @@ class Application {
   /// A number added to the report (frame-time statistics of windowed runs, …).
   void SetReportNumber(const std::string& key, double value) { reportNumbers_[key] = value; }
 
+  /// The game state named by --until-state has been reached.
+  bool untilStateReached() const;
+
   engine::World& world() { return *world_; }
+  const GameReport* gameReport() const { return gameReport_.get(); }
   const Options& options() const { return options_; }
   const std::filesystem::path& dataDirectory() const { return dataDir_; }
   /// Writes the JSON report where --report says (nothing without it). False when it cannot be written.
@@ -60,9 +66,9 @@ class Application {
   std::filesystem::path dataDir_;
   std::filesystem::path contentDir_;
   std::map<std::string, double> reportNumbers_;
-  float resolutionScale_ = 1;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::ContentLoader> content_;
+  std::unique_ptr<GameReport> gameReport_;
   std::chrono::steady_clock::time_point startedAt_;
   engine::SystemTime wallStartedAt_;
   uint64_t frames_ = 0;

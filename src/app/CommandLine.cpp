@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/GameState.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -93,6 +94,11 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string& v) {
          o.script = v;
          return !v.empty();
+       }},
+      {"--until-state", "NAME", "stop once the game state is NAME (exit 3 if --frames or --seconds end first)",
+       [](Options& o, const std::string& v) {
+         o.untilState = v;
+         return engine::EnumFromName<game::GameState>(v).has_value();
        }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},

@@ -28,6 +28,7 @@ struct Options {
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
+  std::optional<std::string> untilState;  // a GameState name
 };
 
 struct ParseResult {

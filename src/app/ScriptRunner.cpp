@@ -1,11 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
+#include "app/GameReport.h"
+#include "core/GameState.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -87,7 +90,30 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.path = words[1];
       step.op = words[2];
       step.value = words[3];
-    } else if (verb == "until" || verb == "aim" || verb == "goto" || verb == "ad") {
+    } else if (verb == "until") {
+      if (words.size() < 2 || words.size() > 3 || !engine::EnumFromName<game::GameState>(words[1]) ||
+          (words.size() == 3 && (!ParseNumber(words[2], step.seconds) || step.seconds <= 0))) {
+        error = where + "until takes a game state name and optional SECONDS";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Until;
+      step.state = words[1];
+      if (words.size() == 2) step.seconds = 30;
+    } else if (verb == "ad") {
+      static const std::pair<const char*, engine::ScriptedAd> kOutcomes[] = {
+          {"complete", engine::ScriptedAd::Complete},
+          {"fail", engine::ScriptedAd::LoadFail},
+          {"timeout", engine::ScriptedAd::Timeout}};
+      const auto* found = words.size() == 2 ? std::find_if(std::begin(kOutcomes), std::end(kOutcomes),
+                                                           [&](const auto& o) { return words[1] == o.first; })
+                                            : std::end(kOutcomes);
+      if (found == std::end(kOutcomes)) {
+        error = where + "ad takes complete, fail or timeout";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Ad;
+      step.ad = found->second;
+    } else if (verb == "aim" || verb == "goto") {
       error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
       return false;
     } else {
@@ -133,9 +159,18 @@ void ScriptRunner::OnTap(const std::string& name, bool clicked, const char* why)
   engine::Log::Error("script", failure_);
 }
 
+bool ScriptRunner::usesAds() const {
+  return std::any_of(steps_.begin(), steps_.end(), [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Ad; });
+}
+
 bool ScriptRunner::RunImmediate(const ScriptStep& step) {
   engine::World& world = app_.world();
   switch (step.kind) {
+    case ScriptStep::Kind::Ad:
+      if (auto* ads = dynamic_cast<engine::ScriptedAdsSdk*>(world.GetService<engine::AdsSdk>())) ads->Push(step.ad);
+      return true;
+    case ScriptStep::Kind::Until:  // waits in Poll
+      return true;
     case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
@@ -171,6 +206,21 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
 void ScriptRunner::Poll(double deltaSeconds, engine::InputFrame& frame) {
   while (!finished()) {
     const ScriptStep& step = steps_[next_];
+    if (step.kind == ScriptStep::Kind::Until) {
+      const GameReport* game = app_.gameReport();
+      const auto state = game ? game->gameState() : std::nullopt;
+      if (state && engine::EnumName(*state) == step.state) {
+        waited_ = 0;
+        ++next_;
+        continue;
+      }
+      waited_ += deltaSeconds;
+      if (waited_ > step.seconds)
+        Fail(step, "until " + step.state + ": still " +
+                       (state ? std::string(engine::EnumName(*state)) : std::string("no game state")) + " after " +
+                       std::to_string(static_cast<int>(step.seconds)) + " s");
+      return;
+    }
     if (step.kind != ScriptStep::Kind::Input) {
       if (!RunImmediate(step)) return;
       ++next_;

@@ -6,6 +6,7 @@
 
 #include "platform/input/InputSource.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/services/ads/ScriptedAdsSdk.h"
 
 namespace app {
 
@@ -13,12 +14,14 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
-  double seconds = 0;           // Clock
+  double seconds = 0;           // Clock; Until: the time allowed
+  std::string state;            // Until: a game state name
+  engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends
   std::string path, op, value;  // Expect
 };
 
@@ -37,6 +40,8 @@ class ScriptRunner : public engine::InputSource {
   void Poll(double deltaSeconds, engine::InputFrame& frame) override;
   bool finished() const override { return next_ >= steps_.size() || failed(); }
   bool failed() const { return !failure_.empty(); }
+  /// The script says how rewarded ads end, so the run needs the scripted ad provider.
+  bool usesAds() const;
   const std::string& failure() const { return failure_; }
   /// Called with the result of each tap this script asked for.
   void OnTap(const std::string& name, bool clicked, const char* why);
@@ -52,6 +57,7 @@ class ScriptRunner : public engine::InputSource {
   bool inputStarted_ = false;
   engine::ScriptedInputSource input_;
   int lastTapLine_ = 0;
+  double waited_ = 0;  // seconds the current until step has waited
   std::string failure_;
 };
 

@@ -1,5 +1,7 @@
 #include "render/SceneRenderer.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -251,7 +253,10 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   if (name.empty()) return whiteTexture_;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   int w = 0, h = 0, channels = 0;
-  const std::string path = (contentDir_ / "textures" / name).string();
+  // Textures live in content/textures; pictures the interface shows are named from the content
+  // root ("pictures/items/Hammer.png").
+  std::string path = (contentDir_ / "textures" / name).string();
+  if (!std::filesystem::exists(path)) path = (contentDir_ / name).string();
   unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
   GLuint tex = 0;
   if (!pixels) {

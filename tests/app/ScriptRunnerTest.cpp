@@ -10,10 +10,11 @@ TEST(ScriptRunnerTest, ParsesEveryStepKind) {
   std::string error;
   ASSERT_TRUE(ScriptRunner::Parse("# a comment\n\nwait 1.5\nmove 0 1 2\nbutton U\nlook 5 -2\ntap \"Use Button\"\n"
                                   "key Escape  # pause\nfocus lost\nclock +90\nexpect profile.Coins >= 10\n"
-                                  "expect level.outcome == \"not started\"\n",
+                                  "expect level.outcome == \"not started\"\n"
+                                  "until MainMenu\nuntil GamePlay 5\nad fail\n",
                                   "s", steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 10u);
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].line, 3);
   EXPECT_EQ(steps[0].action.kind, engine::ScriptAction::Kind::Wait);
   EXPECT_EQ(steps[4].action.text, "Use Button");
@@ -26,6 +27,12 @@ TEST(ScriptRunnerTest, ParsesEveryStepKind) {
   EXPECT_EQ(steps[8].path, "profile.Coins");
   EXPECT_EQ(steps[8].op, ">=");
   EXPECT_EQ(steps[9].value, "not started");
+  EXPECT_EQ(steps[10].kind, ScriptStep::Kind::Until);
+  EXPECT_EQ(steps[10].state, "MainMenu");
+  EXPECT_DOUBLE_EQ(steps[10].seconds, 30);
+  EXPECT_DOUBLE_EQ(steps[11].seconds, 5);
+  EXPECT_EQ(steps[12].kind, ScriptStep::Kind::Ad);
+  EXPECT_EQ(steps[12].ad, engine::ScriptedAd::LoadFail);
 }
 
 TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
@@ -42,7 +49,10 @@ TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
       {"expect frames\n", "s:1: expect takes PATH OP VALUE"},
       {"key\n", "s:1: key takes one key name"},
       {"\n\nwait -1\n", "s:3:"},
-      {"until MainMenu\n", "s:1: step 'until' needs parts of the game"},
+      {"aim Door\n", "s:1: step 'aim' needs parts of the game"},
+      {"until Lobby\n", "s:1: until takes a game state name"},
+      {"until MainMenu 0\n", "s:1: until takes a game state name"},
+      {"ad maybe\n", "s:1: ad takes complete, fail or timeout"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps;

@@ -48,11 +48,15 @@ std::string TemplateFile(std::string_view name) { return "templates/" + std::str
 
 }  // namespace
 
-ContentLoader::ContentLoader(World& world, fs::path contentRoot) : world_(world), root_(std::move(contentRoot)) {}
+ContentLoader::ContentLoader(World& world, fs::path contentRoot) : world_(world), root_(std::move(contentRoot)) {
+  // Prefab fields load their templates through the world; the loader does not own itself.
+  world_.SetService<TemplateSource>(std::shared_ptr<TemplateSource>(this, [](TemplateSource*) {}));
+}
 
 ContentLoader::~ContentLoader() {
   // The provider's builders point at this loader.
   if (providerInstalled_) world_.scenes().SetProvider(nullptr);
+  if (world_.GetService<TemplateSource>() == this) world_.SetService<TemplateSource>(nullptr);
 }
 
 fs::path ContentLoader::DefaultRoot() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Prefab.h"
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,7 +23,7 @@ struct TemplateAsset;
 /// Every problem is a ContentError, logged as one warning line; what it names is skipped and
 /// the rest of the file loads. In strict mode a file with any error fails to load.
 /// Lives on the main thread and must not outlive its world.
-class ContentLoader {
+class ContentLoader : public TemplateSource {
  public:
   explicit ContentLoader(World& world, std::filesystem::path contentRoot = DefaultRoot());
   ~ContentLoader();
@@ -46,7 +47,7 @@ class ContentLoader {
 
   /// The template tree, loaded once and cached in world.assets() (until ReleaseUnused drops it:
   /// keep the pointer only while using it). Null when the template cannot be loaded.
-  const GameObject* LoadTemplate(std::string_view name);
+  const GameObject* LoadTemplate(std::string_view name) override;
   /// A copy of the template under `parent` or in the active scene; null when it cannot be loaded.
   GameObject* InstantiateTemplate(std::string_view name, Transform* parent = nullptr);
 

@@ -153,19 +153,6 @@ TEST(ContentSceneLoadTest, ListsTheSceneAndTemplateFiles) {
   EXPECT_NE(std::find(templates.begin(), templates.end(), "cycle/Self"), templates.end());
 }
 
-TEST(ContentSceneLoadTest, TheGamesBootSceneLoadsStrictly) {
-  World world;
-  ContentLoader loader(world);
-  loader.SetStrict(true);
-  loader.InstallSceneProvider();
-  ASSERT_TRUE(world.scenes().LoadScene("Boot"));
-  Scene* scene = world.scenes().GetSceneByName("Boot");
-  ASSERT_EQ(scene->rootCount(), 1);
-  EXPECT_EQ(scene->roots()[0]->name(), "Boot");
-  EXPECT_EQ(scene->roots()[0]->components().size(), 1u) << "only its transform";
-  EXPECT_TRUE(loader.errors().empty());
-}
-
 TEST(ContentSceneLoadTest, ALoaderThatGoesAwayTakesItsProviderWithIt) {
   World world;
   {

@@ -43,6 +43,9 @@ class DeviceInfo {
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : -1; }
   SleepTimeout sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
+  /// The share of the screen's resolution the 3D image is drawn at (the device tier sets it).
+  float resolutionScalingFactor() const { return resolutionScalingFactor_; }
+  void SetResolutionScalingFactor(float factor) { resolutionScalingFactor_ = factor > 0 && factor <= 1 ? factor : 1; }
   /// Whether the game keeps running while its window is in the background.
   bool runInBackground() const { return runInBackground_; }
   void SetRunInBackground(bool run) { runInBackground_ = run; }
@@ -54,6 +57,7 @@ class DeviceInfo {
   std::atomic<bool> forcedOffline_{false};
   std::string graphicsDeviceVersion_ = "headless";
   int targetFrameRate_ = -1;
+  float resolutionScalingFactor_ = 1;
   SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
   bool runInBackground_ = true;
 };

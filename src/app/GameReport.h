@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/GameState.h"
+#include "platform/Event.h"
+#include "platform/Object.h"
+
+namespace engine {
+class Scene;
+class World;
+}  // namespace engine
+
+namespace game {
+class GameManager;
+}
+
+namespace app {
+
+/// What the run's report says about the game itself: the state machine, the sound cues it was
+/// asked for, the profile and the analytics events sent. It finds the game's state machine when
+/// the scene holding it loads, before that scene's first Start, so no cue is missed.
+class GameReport {
+ public:
+  /// Sound cue names kept for the report's `sound_cues.last`.
+  static constexpr size_t kLastCues = 10;
+
+  explicit GameReport(engine::World& world);
+  ~GameReport();
+  GameReport(const GameReport&) = delete;
+  GameReport& operator=(const GameReport&) = delete;
+
+  game::GameManager* gameManager() const { return gameManager_.Get(); }
+  /// The current game state; empty until the state machine exists.
+  std::optional<game::GameState> gameState() const;
+
+  /// Adds game_state, previous_game_state, sound_cues, profile and analytics.
+  void AddTo(nlohmann::json& report) const;
+
+ private:
+  void OnSceneLoaded(engine::Scene& scene);
+  void OnSoundState();
+
+  engine::World& world_;
+  engine::EventHandle sceneLoaded_;
+  engine::Ref<game::GameManager> gameManager_;
+  uint64_t cueCount_ = 0;
+  std::deque<std::string> lastCues_;
+};
+
+}  // namespace app

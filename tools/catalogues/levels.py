@@ -1,0 +1,242 @@
+"""The twenty levels: texts in the kid's voice, one step per sub-objective."""
+
+def I(kind): return "items/" + kind
+def T(target): return "tasks/" + target
+
+LEVELS = [
+  dict(name="Tutorial", render=["Fountain", "Lift", "Crowbar"], roam="Ground", coins=50, time=600, anger=2,
+       objective="Welcome to the scientist's house! Before the real pranks begin, learn to sneak: walk, look around, "
+                 "jump, refill your energy and find your way out of the secret basement. He's not looking... yet.",
+       recommended=["Crowbar", "LockPick", "Hammer"], intro="", outro="",
+       steps=[
+    ("Walk to the fountain", ["Push the joystick on the left to walk.", "Drag on the right side of the screen to look around.",
+                              "The fountain is in the middle of the garden."], T("Joystick")),
+    ("Open the fountain", ["Look at the fountain and press the Interact button.", "The fountain hides a secret hatch!"], T("Fountain")),
+    ("Climb down into the basement", ["Walk into the open hatch under the fountain.", "It's dark down there, but he never comes here."], T("Basement")),
+    ("Swipe the camera to look around", ["Drag on the right side of the screen to turn your head.", "Find the way forward."], T("Camera")),
+    ("Walk forward through the basement", ["Keep the joystick pushed forward.", "Follow the tunnel past the boxes."], T("Walk")),
+    ("Pick up the energy bottle", ["You're out of energy and slowing down!", "The energy bottle is on the floor ahead: walk to it and grab it."], I("Energy")),
+    ("Refill your energy", ["Press the energy button on the top bar.", "A full bar means full speed again."], I("Energy")),
+    ("Keep moving forward", ["Walk on until something blocks the way.", "Sneakers ready: a hurdle is coming."], T("Walk")),
+    ("Jump over the hurdle", ["Press the Jump button to hop over.", "Walk right up to it before you jump."], T("Hurdle")),
+    ("Ring the lift bell", ["The glowing bell is next to the lift door.", "Look at it and press Interact."], T("LiftBell")),
+    ("Find the lift button", ["Walk forward and turn right.", "The lift won't move until you press its button."], T("Lift")),
+    ("Pick up the hint bottle", ["The lift button is blocked by a plank!", "Grab the hint bottle to find out how to get rid of it."], I("Hint")),
+    ("Pull the plank off with a crowbar", ["Buy a crowbar in the shop, then take it out of your inventory.",
+                                           "Look at the plank and press Interact with the crowbar in hand."], T("Plank")),
+    ("Ride the lift up and leave the house", ["Get into the lift and press the blue button.",
+                                              "Up in the house, walk out through the exit to finish the lesson."], T("Lift")),
+  ]),
+  dict(name="Coffee Surprise", render=["SerumX", "CoffeeCup"], roam="Both", coins=100, time=150, anger=3,
+       objective="The scientist tests his glowing Serum X on a poor little bunny. Time he tasted his own medicine! "
+                 "Find the serum and pour it into HIS coffee. Careful: one of the cups is a decoy.",
+       recommended=["SleepingPills", "Firecracker", "LockPick"], intro="Level1_Intro.mp4", outro="Level1_Outro.mp4",
+       steps=[
+    ("Find the Serum X", ["Look for a small glowing green bottle.", "Follow the pointing hand: the serum isn't far."], I("SerumX")),
+    ("Pour the serum into his coffee cup", ["His cup waits on the kitchen table.", "Two cups, one grumpy scientist: the decoy gives you away!",
+                                            "Look at his cup with the serum in hand and press Interact."], T("CoffeeCup")),
+  ]),
+  dict(name="Silence the Machine", render=["NoiseMachine", "WireCutter", "Gloves"], roam="First", coins=100, time=150, anger=3,
+       objective="His noise machine howls all night and nobody on the street can sleep. Snip its red wire and let "
+                 "the whole neighbourhood dream. Wear gloves: that thing bites!",
+       recommended=["Gloves", "Plier", "BearTrap"], intro="Level2_Intro.mp4", outro="Level2_Outro.mp4",
+       steps=[
+    ("Find the wire cutter", ["He leaves his tools lying around the house.", "The wire cutter has red handles."], I("WireCutter")),
+    ("Put on the gloves", ["Live wires and bare hands don't mix.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Cut the red wire of the noise machine", ["The noise machine hums in his lab upstairs.", "Only the RED wire. Blue and green will get you caught!",
+                                               "Hold the wire cutter, look at the red wire and press Interact."], T("NoiseMachine")),
+  ]),
+  dict(name="Slippery Stairs", render=["Stairs", "CookingOil"], roam="Ground", coins=120, time=150, anger=4,
+       objective="The grumpy scientist stomps up and down the stairs all day long. Let's teach him to slide instead! "
+                 "Gloves on, oil out, and make those stairs super slippery.",
+       recommended=["Gloves", "CookingOil", "Pin"], intro="Level3_Intro.mp4", outro="Level3_Outro.mp4",
+       steps=[
+    ("Put on the gloves", ["Oily fingers leave fingerprints. Gloves first!", "Find the gloves and pick them up."], I("Gloves")),
+    ("Grab the cooking oil", ["Kitchens always have cooking oil.", "It's a yellow bottle with a green cap."], I("CookingOil")),
+    ("Pour the oil on the stairs", ["The stairs are in the hall.", "Look at a step with the oil in hand and press Interact.",
+                                    "Then hide and enjoy the show!"], T("Stairs")),
+  ]),
+  dict(name="Robot Rewired", render=["Robot", "GreenChip", "ScrewdriverPlus"], roam="First", coins=150, time=210, anger=4,
+       objective="His guard robot spanks every kid it catches. Let's rewire it: unscrew its panel, slip in the green "
+                 "chip and watch it chase its own maker for a change.",
+       recommended=["ScrewdriverPlus", "MasterKeyRed", "Firecracker"], intro="Level4_Intro.mp4", outro="Level4_Outro.mp4",
+       steps=[
+    ("Grab the blue key card", ["The blue card opens the lab door at the card reader.", "Swipe it at the reader to get into the lab."], I("BlueCard")),
+    ("Snatch the green chip", ["The green chip is the robot's new brain.", "Don't put it in the card reader: that sets off the alarm!"], I("GreenChip")),
+    ("Find the electric screwdriver", ["It's the blue power screwdriver.", "It turned up as soon as you took the chip."], I("ScrewdriverPlus")),
+    ("Open the robot with the screwdriver", ["The robot stands in the lab upstairs.", "Hold the screwdriver, look at the robot and press Interact."], T("Robot")),
+    ("Put the green chip into the robot", ["Only once its panel is open, or it will spank YOU.", "Hold the chip, look at the robot and press Interact."], I("GreenChip")),
+  ]),
+  dict(name="Black Bath", render=["Bathtub", "InkBottle", "LiquidSoap"], roam="Ground", coins=150, time=180, anger=4,
+       objective="Bath time for the scientist! Turn his tub pitch black with ink, then hide it under a mountain of "
+                 "bubbles. Ink first, soap second, or he'll smell a rat.",
+       recommended=["LockPick", "Salt", "SleepingPills"], intro="Level5_Intro.mp4", outro="Level5_Outro.mp4",
+       steps=[
+    ("Find the ink bottle", ["A little black bottle with a white label.", "Try the desks and shelves."], I("InkBottle")),
+    ("Pour the ink into his bath", ["The bathtub is in the bathroom downstairs.", "Hold the ink, look at the water and press Interact."], T("Bathtub")),
+    ("Find the liquid soap", ["Look for a blue bottle with a pump.", "Bubbles hide everything!"], I("LiquidSoap")),
+    ("Pour the soap into the bath", ["Soap goes in AFTER the ink. Otherwise he'll notice.", "Hold the soap, look at the bath and press Interact."], T("Bathtub")),
+  ]),
+  dict(name="Blackout Monitors", render=["Monitors", "Hammer", "BlueCard"], roam="Both", coins=170, time=210, anger=5,
+       objective="He spies on the whole street from his control room. Ring the door bell to lure him away, sneak in "
+                 "with the blue card and give those monitors a hammer-sized goodbye.",
+       recommended=["Hammer", "MasterKeyBlue", "BearTrap"], intro="Level6_Intro.mp4", outro="Level6_Outro.mp4",
+       steps=[
+    ("Find the hammer", ["A wooden handle with a heavy grey head.", "Check the tool shelves."], I("Hammer")),
+    ("Ring the door bell", ["The bell is next to the front door.", "He always runs to answer it. That's your chance!"], T("DoorBell")),
+    ("Grab the blue key card", ["The blue card opens the control room.", "Swipe it at the card reader. Not the red one!"], I("BlueCard")),
+    ("Smash the monitors", ["The monitors fill a whole wall of the control room.", "Hold the hammer, look at the monitors and press Interact.",
+                            "Then get out of there, fast!"], T("Monitors")),
+  ]),
+  dict(name="Spider Surprise", render=["GiftBoxOpen", "Spider", "DuctTape"], roam="Ground", coins=200, time=270, anger=5,
+       objective="It's the scientist's birthday and he deserves a present he'll never forget. Cut open the gift, pop a "
+                 "big hairy spider inside, tape it shut and leave it on his table.",
+       recommended=["PaperCutter", "Gloves", "Cake"], intro="Level7_Intro.mp4", outro="Level7_Outro.mp4",
+       steps=[
+    ("Find the paper cutter", ["A yellow box cutter with a sharp blade.", "Desks and drawers are good places to look."], I("PaperCutter")),
+    ("Cut open the gift box", ["The gift box is on the table.", "Hold the cutter, look at the lid and press Interact."], T("GiftBoxOpen")),
+    ("Put on the gloves", ["Spiders bite! Never grab one bare-handed.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Catch the spider", ["The spider is hiding somewhere in the house.", "Gloves on first, or it's game over!"], I("Spider")),
+    ("Put the spider in the box", ["Hold the spider, look inside the open box and press Interact.", "Not on the lid: it has to go inside!"], T("GiftBoxOpen")),
+    ("Find the duct tape", ["A grey roll of tape.", "The box won't stay shut on its own."], I("DuctTape")),
+    ("Tape the box shut", ["Hold the tape, look at the box and press Interact.", "Spider first, tape second!"], I("GiftBox")),
+    ("Put the gift on his table", ["Pick up the taped box.", "Look at the table cloth with the gift in hand and press Interact.",
+                                   "Then hide and wait for the scream!"], T("TableCloth")),
+  ]),
+  dict(name="Hot Shower", render=["Geyser", "PipeRanch", "BathTap"], roam="Ground", coins=200, time=240, anger=5,
+       objective="The scientist loves his ice-cold morning bath. Let's make it a little warmer... a LOT warmer. Close "
+                 "the main valve, set the bath to hot and crank up the geyser.",
+       recommended=["PipeRanch", "Crowbar", "Firecracker"], intro="Level8_Intro.mp4", outro="Level8_Outro.mp4",
+       steps=[
+    ("Find the pipe wrench", ["A big red wrench for big rusty pipes.", "Look near the tools."], I("PipeRanch")),
+    ("Close the main water valve", ["The main valve is in the utility corner.", "Hold the wrench, look at the valve and press Interact."], T("MainValve")),
+    ("Turn the bath tap to hot", ["The hot tap is on the bathtub.", "Valve first! Otherwise the plan goes down the drain."], T("BathTap")),
+    ("Switch on the geyser", ["The geyser is the big water heater in the bathroom.", "Operate it and run before the steam rises!"], T("Geyser")),
+  ]),
+  dict(name="Toxic Brew", render=["Beaker", "RedBeaker", "GreenBeaker"], roam="First", coins=220, time=240, anger=5,
+       objective="He's brewing a pesticide to zap every bug in the garden. Read his formula, tip in the wrong "
+                 "chemicals and watch his experiment bubble over.",
+       recommended=["MasterKeyGreen", "LockPick", "SleepingPills"], intro="Level9_Intro.mp4", outro="Level9_Outro.mp4",
+       steps=[
+    ("Read the formula on the chalk board", ["The chalk board hangs in the lab.", "Just look at it to read the formula."], T("ChalkBoard")),
+    ("Grab the red beaker", ["The formula needs something red.", "Beakers are small glass cups."], I("RedBeaker")),
+    ("Grab the green beaker", ["Now something green!", "Search the shelves in the lab."], I("GreenBeaker")),
+    ("Grab the Serum X", ["The last ingredient glows green.", "It's a tiny bottle with a purple cap."], I("SerumX")),
+    ("Pour all three into his beaker", ["His big beaker stands on the lab table.", "Any order works. Pour all three, then run!"], T("Beaker")),
+  ]),
+  dict(name="Itchy Coat", render=["Coat", "ItchingPowder"], roam="Ground", coins=220, time=180, anger=5,
+       objective="His favourite coat hangs on the stand by the door. A pinch of itching powder and he'll be dancing "
+                 "all day long. Gloves on: you don't want to itch too!",
+       recommended=["ItchingPowder", "Gloves", "Pin"], intro="Level10_Intro.mp4", outro="Level10_Outro.mp4",
+       steps=[
+    ("Find the itching powder", ["A pink box with a white top.", "It's hidden somewhere around the house."], I("ItchingPowder")),
+    ("Put on the gloves", ["Itching powder makes YOU itch too.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Sprinkle the powder in his coat", ["The coat hangs on the coat stand in the living room.", "Hold the powder, look at the coat and press Interact."], T("Coat")),
+  ]),
+  dict(name="Hot Seat", render=["Sofa", "StoneSlabRed", "MatchBox"], roam="Ground", coins=250, time=300, anger=6,
+       objective="After lunch the scientist always drops into the same sofa seat. Heat a stone slab on the stove, hide "
+                 "it in his seat and cover it up. Hot seat!",
+       recommended=["Gloves", "Napkin", "BearTrap"], intro="Level11_Intro.mp4", outro="Level11_Outro.mp4",
+       steps=[
+    ("Find the stone slab", ["A flat grey stone.", "It's heavy, but you can carry it."], I("StoneSlab")),
+    ("Put the slab on the stove", ["The stove is in the kitchen.", "Slab first, fire second!"], T("Stove")),
+    ("Grab the match box", ["An orange box of matches.", "You'll need it to light the stove."], I("MatchBox")),
+    ("Light the stove", ["Hold the matches, look at the stove and press Interact.", "Never light it before the slab is on!"], T("StoveFire")),
+    ("Put on the gloves", ["That slab is HOT now!", "Grab the gloves before you touch it."], I("Gloves")),
+    ("Put the hot slab in his sofa seat", ["Take the red-hot slab off the stove.", "His favourite seat is on the sofa in the living room."], T("Sofa")),
+    ("Grab a napkin", ["He'll spot a glowing stone a mile away.", "A napkin will hide it."], I("Napkin")),
+    ("Cover the slab with the napkin", ["Hold the napkin, look at the seat and press Interact.", "Now wait for lunch to end!"], T("Sofa")),
+  ]),
+  dict(name="Stink Gun", render=["Controller", "Hammer"], roam="First", coins=250, time=210, anger=6,
+       objective="He built a stink gun to spray the whole town with rotten-egg gas. Get into his control room with "
+                 "the blue card and hammer its controller before he presses the button.",
+       recommended=["Hammer", "MasterKeyRed", "Salt"], intro="Level12_Intro.mp4", outro="Level12_Outro.mp4",
+       steps=[
+    ("Grab the blue key card", ["The blue card opens the control room.", "Swipe the blue one at the reader. The red one sets off the alarm!"], I("BlueCard")),
+    ("Find the hammer", ["A hammer will do the trick.", "It turns up once you have the card."], I("Hammer")),
+    ("Smash the stink gun's controller", ["The controller sits in the control room.", "Hold the hammer, look at the controller and press Interact."], T("Controller")),
+  ]),
+  dict(name="Cement Soup", render=["Soup", "CementPack", "Spon"], roam="Ground", coins=270, time=240, anger=6,
+       objective="Lunch is served: a hearty bowl of cement soup! Sneak the cement into his soup, give it a good stir "
+                 "and watch him chew... and chew... and chew.",
+       recommended=["MasterKeyBlue", "Cake", "Firecracker"], intro="Level13_Intro.mp4", outro="Level13_Outro.mp4",
+       steps=[
+    ("Grab the cement pack", ["A grey bag of cement.", "It's behind a locked door: the blue master key opens it."], I("CementPack")),
+    ("Find his soup bowl", ["He never eats without his bowl.", "Check the kitchen."], I("SoupBowl")),
+    ("Pour the cement into his soup", ["His soup waits on the kitchen table.", "Hold the cement, look at the soup and press Interact."], T("Soup")),
+    ("Grab a spoon", ["A spoon just appeared next to the soup.", "Lumpy soup gives it away: you'll have to stir."], I("Spon")),
+    ("Stir the cement into the soup", ["Hold the spoon, look at the soup and press Interact.", "Then run before lunch time!"], T("CementSoup")),
+  ]),
+  dict(name="Funny Pages", render=["BookTable", "EvilBook", "FunnyPages"], roam="First", coins=270, time=270, anger=6,
+       objective="His evil experiment book is full of nasty plans. Let's improve it: glue funny pages inside and put "
+                 "it back on the rack before he reads it.",
+       recommended=["Crowbar", "Scissors", "SleepingPills"], intro="Level14_Intro.mp4", outro="Level14_Outro.mp4",
+       steps=[
+    ("Find his evil experiment book", ["A dark purple book with a skull on the cover.", "It lives on the book rack in the study."], I("EvilBook")),
+    ("Put the book on the study table and open it", ["Hold the book, look at the study table and press Interact.",
+                                                      "Then look at the book and press Interact to open it."], T("BookTable")),
+    ("Stick the funny pages into the book", ["The funny pages are somewhere in the study.", "Hold them, look at the open book and press Interact."], I("FunnyPages")),
+    ("Grab the glue", ["Loose pages fall out. Glue them!", "A white tube with an orange cap."], I("Glue")),
+    ("Glue the funny pages in", ["Hold the glue, look at the book and press Interact.", "Pages first, glue second!"], I("Glue")),
+    ("Close the book", ["Look at the book on the table and press Interact.", "He mustn't see it open!"], T("BookClosed")),
+    ("Put the book back on the rack", ["Pick the book up again.", "Hold it, look at the book rack and press Interact."], T("BookRack")),
+  ]),
+  dict(name="Lights Out, Tree", render=["ChristmasTree", "Circuit", "WireCutter"], roam="Ground", coins=300, time=240, anger=6,
+       objective="His Christmas tree blinks so brightly that nobody on the street can sleep. Kill the power, put on "
+                 "gloves and snip the red wire. Only the red one!",
+       recommended=["Gloves", "Plier", "BearTrap"], intro="Level15_Intro.mp4", outro="Level15_Outro.mp4",
+       steps=[
+    ("Switch off the circuit breaker", ["The circuit breaker is in the utility corner.", "Switching it off also stops the electric traps."], T("Circuit")),
+    ("Put on the gloves", ["Wires are dangerous, even with the power off.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Grab the wire cutter", ["Red handles, sharp jaws.", "It turned up once your gloves were on."], I("WireCutter")),
+    ("Find the tree's wires", ["The wires run under the Christmas tree.", "There are three of them: red, blue and green."], T("TreeWires")),
+    ("Cut the red wire", ["Hold the cutter, look at the RED wire and press Interact.", "Blue or green? Then he'll know someone was here!"], T("RedWire")),
+  ]),
+  dict(name="Scary Holograph", render=["Holograph", "CodePanel", "BlueCard"], roam="First", coins=300, time=270, anger=6,
+       objective="His holograph projects scary monsters to keep kids away from his house. Sneak into the control room, "
+                 "change its code, and let's see who gets scared now.",
+       recommended=["MasterKeyGreen", "Screwdriver", "Pin"], intro="Level16_Intro.mp4", outro="Level16_Outro.mp4",
+       steps=[
+    ("Swipe the blue key card at the reader", ["Find the blue card first.", "The card reader is next to the control room door. Not the red card!"], T("CardReader")),
+    ("Turn on the holograph screen", ["The screen is in the control room.", "Look at it and press Interact."], T("Holograph")),
+    ("Read the secret code", ["The code page is next to the screen.", "Look at it and press Interact."], T("CodePanel")),
+    ("Change the code", ["Type in your own code on the panel.", "Press Interact on the code panel."], T("CodePanel")),
+    ("Turn off the screen", ["Switch it off so he doesn't notice.", "Then get out before the monsters come for him!"], T("ScreenOff")),
+  ]),
+  dict(name="Reverse Reaction", render=["Beaker", "Glasses", "H2SO4"], roam="Both", coins=320, time=300, anger=6,
+       objective="He's mixing a formula to shrink the neighbours' dog. Reverse the reaction: power down his traps, read "
+                 "the board and pour the wrong mix into his beaker. Safety glasses on!",
+       recommended=["ChemicalRed", "ChemicalOrange", "LockPick"], intro="Level17_Intro.mp4", outro="Level17_Outro.mp4",
+       steps=[
+    ("Switch off the circuit breaker", ["The lab is full of electric traps.", "The circuit breaker is in the utility corner downstairs."], T("Circuit")),
+    ("Read the formula on the chalk board", ["The chalk board is in the lab.", "Just look at it to read the formula."], T("ChalkBoard")),
+    ("Collect the water, the acid and the oil", ["Three bottles: water, acid and oil.", "Grab all three before you pour anything."], I("H2SO4")),
+    ("Put on the safety glasses", ["Acid splashes! Protect your eyes.", "The glasses turned up once you had all three bottles."], T("Glasses")),
+    ("Pour all three into his beaker", ["His beaker is on the lab table.", "Glasses on, or the prank blows up in YOUR face!"], T("Beaker")),
+  ]),
+  dict(name="Chimney Blast", render=["Chimney", "RedBeaker", "OilBottle"], roam="Both", coins=350, time=300, anger=6,
+       objective="The scientist is warming his toes by the fireplace. Let's give his chimney a colourful surprise: three "
+                 "chemicals down the flue and... KABOOM, soot everywhere!",
+       recommended=["Gloves", "KerosineOil", "Firecracker"], intro="Level18_Intro.mp4", outro="Level18_Outro.mp4",
+       steps=[
+    ("Put on the gloves", ["Chemicals burn bare hands.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Switch off the circuit breaker", ["The circuit breaker showed up once your gloves were on.", "Switching it off stops the electric traps."], T("Circuit")),
+    ("Grab the red beaker", ["The red beaker is somewhere in the house.", "Handle it carefully!"], I("RedBeaker")),
+    ("Grab the green beaker", ["Now the green one.", "It appeared when you took the red beaker."], I("GreenBeaker")),
+    ("Grab the oil", ["One last ingredient: the oil can.", "It's blue and smells awful."], I("KerosineOil")),
+    ("Pour all three down the chimney", ["The chimney is the fireplace's flue in the living room.", "Gloves on, pour all three, then run!"], T("Chimney")),
+  ]),
+  dict(name="Engine Trouble", render=["Car", "PipeCap", "KerosineOil"], roam="Ground", coins=400, time=330, anger=7,
+       objective="His shiny car is his pride and joy. Cut the engine's red wire and pour kerosine into the pipe: next "
+                 "time he starts it, it will cough like an old dragon.",
+       recommended=["Gloves", "KerosineOil", "ScrewRanch"], intro="Level19_Intro.mp4", outro="Level19_Outro.mp4",
+       steps=[
+    ("Switch off the circuit breaker", ["The circuit breaker is in the utility corner.", "No power, no electric traps."], T("Circuit")),
+    ("Check out his car", ["The car is parked in the garage.", "Just take a good look at it."], T("Car")),
+    ("Grab the wire cutter", ["Red handles, sharp jaws.", "It turned up once you'd seen the car."], I("WireCutter")),
+    ("Put on the gloves", ["Engines bite too.", "Pick up the gloves to wear them."], I("Gloves")),
+    ("Grab the kerosine oil", ["A blue can of kerosine.", "Smelly stuff: perfect!"], I("KerosineOil")),
+    ("Cut the car's red wire", ["Open the bonnet and find the engine wires.", "Only the red one! Gloves on!"], T("RedWire")),
+    ("Pour the oil into the pipe cap", ["The pipe cap is on the engine.", "Red wire first, oil second."], T("PipeCap")),
+  ]),
+]
