@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameReport.h"
+#include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
 #include "core/CoreTypes.h"
 #include "app/Services.h"
@@ -47,6 +48,7 @@ Application::~Application() {
   if (world_)
     if (auto* prefs = world_->GetService<engine::PreferenceStore>()) prefs->Save();
   // The world (and its components) goes before the log file closes, so their last lines are kept.
+  levelLauncher_.reset();
   gameReport_.reset();
   content_.reset();
   world_.reset();
@@ -76,6 +78,7 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
+  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level);
 
   if (options_.script) {
     std::string error;
@@ -112,6 +115,7 @@ void Application::Frame(double realDeltaSeconds) {
   engine::TouchControls::Get(*world_).BeginFrame(realDeltaSeconds);
   world_->Tick(realDeltaSeconds);
   ++frames_;
+  if (levelLauncher_) levelLauncher_->Update();
 }
 
 void Application::AdvanceClock(double seconds) { clock_->Advance(seconds); }

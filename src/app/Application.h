@@ -18,6 +18,7 @@ class PreferenceStore;
 namespace app {
 
 class GameReport;
+class LevelLauncher;
 
 /// One run of the game: the world, its services and content, and the frame loop.
 class Application {
@@ -69,6 +70,7 @@ class Application {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::ContentLoader> content_;
   std::unique_ptr<GameReport> gameReport_;
+  std::unique_ptr<LevelLauncher> levelLauncher_;
   std::chrono::steady_clock::time_point startedAt_;
   engine::SystemTime wallStartedAt_;
   uint64_t frames_ = 0;

@@ -100,6 +100,13 @@ const std::vector<Flag>& Flags() {
          o.untilState = v;
          return engine::EnumFromName<game::GameState>(v).has_value();
        }},
+      {"--level", "N", "boot, then start level N (0 tutorial, 1-19) from the main menu and play it",
+       [](Options& o, const std::string& v) {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n > 19) return false;
+         o.level = static_cast<int>(n);
+         return true;
+       }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",

@@ -29,6 +29,7 @@ struct Options {
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> untilState;  // a GameState name
+  std::optional<int> level;               // start this level once the main menu is up
 };
 
 struct ParseResult {

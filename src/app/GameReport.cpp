@@ -3,6 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "gameplay/AnimationObject.h"
+#include "gameplay/AnimationState.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/InteractableObjects.h"
+#include "gameplay/InventoryController.h"
+#include "gameplay/PlayerController.h"
+#include "hud/UIManager.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "core/UserPrefs.h"
 #include "platform/Enum.h"
 #include "platform/Scene.h"
@@ -53,7 +62,64 @@ nlohmann::json AnalyticsParameters(const std::vector<engine::AnalyticsParameter>
   return out;
 }
 
+bool IsDoor(game::AnimationObject kind) {
+  return kind == game::AnimationObject::SingleDoor || kind == game::AnimationObject::DoubleDoor;
+}
+
+/// A door's next clip is what it does when used: one that closes means the door stands open.
+bool IsOpen(const game::InteractableObjects& door) {
+  return engine::EnumName(door.currentAnimationState).find("Close") != std::string_view::npos;
+}
+
 }  // namespace
+
+void GameReport::AddLevel(nlohmann::json& report) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  if (!level) {
+    report["level"] = nullptr;
+    report["player"] = nullptr;
+    report["messages"] = nlohmann::json::array();
+    report["doors_open"] = nlohmann::json::array();
+    return;
+  }
+  nlohmann::json info = {{"number", game::UserPrefs::player.CurrentLevel},
+                         {"started", level->isStarted},
+                         {"playing", level->isGamePlaying}};
+  std::string outcome = "running";
+  game::UIManager* hud = level->uiManager ? level->uiManager->GetComponentInChildren<game::UIManager>(true) : nullptr;
+  if (!level->isStarted) outcome = "not started";
+  if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
+  info["outcome"] = outcome;
+  report["level"] = info;
+
+  nlohmann::json messages = nlohmann::json::array();
+  if (hud)
+    for (const std::string& m : hud->lastMessages()) messages.push_back(m);
+  report["messages"] = messages;
+
+  nlohmann::json doors = nlohmann::json::array();
+  for (game::InteractableObjects* o : world_.FindObjectsOfType<game::InteractableObjects>())
+    if (IsDoor(o->animationObject) && IsOpen(*o)) doors.push_back(o->gameObject()->name());
+  report["doors_open"] = doors;
+
+  engine::GameObject* playerObject = level->playerCharacter.Get();
+  if (!playerObject) {
+    report["player"] = nullptr;
+    return;
+  }
+  const engine::Vec3 p = playerObject->transform()->position();
+  nlohmann::json player = {{"position", {p.x, p.y, p.z}}};
+  auto* controller = playerObject->GetComponent<game::PlayerController>();
+  player["object_in_sight"] =
+      controller && controller->objectInSight ? nlohmann::json(controller->objectInSight->name()) : nlohmann::json(nullptr);
+  player["crouching"] = controller && controller->isCrouching;
+  game::InventoryController* inventory =
+      level->uiManager ? level->uiManager->GetComponentInChildren<game::InventoryController>(true) : nullptr;
+  player["held_item"] = inventory && inventory->objectInHand ? nlohmann::json(inventory->objectInHand->name())
+                                                             : nlohmann::json(nullptr);
+  player["inventory"] = inventory ? nlohmann::json(inventory->assignedItem) : nlohmann::json::array();
+  report["player"] = player;
+}
 
 void GameReport::AddTo(nlohmann::json& report) const {
   if (game::GameManager* manager = gameManager_.Get()) {
@@ -82,6 +148,7 @@ void GameReport::AddTo(nlohmann::json& report) const {
                            {"params", AnalyticsParameters(record.parameters)}});
   }
   report["analytics"] = analytics;
+  AddLevel(report);
 }
 
 }  // namespace app

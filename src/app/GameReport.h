@@ -42,6 +42,8 @@ class GameReport {
   void AddTo(nlohmann::json& report) const;
 
  private:
+  /// level, player, doors_open and messages while a level is loaded.
+  void AddLevel(nlohmann::json& report) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 

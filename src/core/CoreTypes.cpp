@@ -3,6 +3,11 @@
 #include "audio/AudioTypes.h"
 #include "core/CatalogueTypes.h"
 #include "core/GameManager.h"
+#include "enemy/EnvironmentTypes.h"
+#include "gameplay/InteractionTypes.h"
+#include "gameplay/InventoryTypes.h"
+#include "gameplay/ObjectTypes.h"
+#include "gameplay/PlayerTypes.h"
 #include "hud/HudTypes.h"
 #include "menus/BootTypes.h"
 #include "menus/MenusTypes.h"
@@ -21,6 +26,11 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterBootTypes(registry);
   RegisterMenusTypes(registry);
   RegisterHudTypes(registry);
+  RegisterEnvironmentTypes(registry);
+  RegisterPlayerTypes(registry);
+  RegisterInteractionTypes(registry);
+  RegisterObjectTypes(registry);
+  RegisterInventoryTypes(registry);
 }
 
 }  // namespace game

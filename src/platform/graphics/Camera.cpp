@@ -11,11 +11,17 @@ namespace engine {
 Camera* Camera::Main(const World& world) { return MainOf(world.FindObjectsOfType<Camera>()); }
 
 Camera* Camera::MainOf(const std::vector<Camera*>& cameras) {
+  // The screen shows the camera drawn last: the deepest of those tagged "MainCamera", else the
+  // deepest of all (a level's player camera over the menu room's, say).
   Camera* best = nullptr;
+  bool bestTagged = false;
   for (Camera* c : cameras) {
     if (!c->isActiveAndEnabled() || !c->targetTexture.empty()) continue;
-    if (c->CompareTag("MainCamera")) return c;
-    if (!best || c->depth > best->depth) best = c;
+    const bool tagged = c->CompareTag("MainCamera");
+    if (!best || (tagged && !bestTagged) || (tagged == bestTagged && c->depth > best->depth)) {
+      best = c;
+      bestTagged = tagged;
+    }
   }
   return best;
 }

@@ -43,8 +43,8 @@ class Camera : public Component {
         .Field("shakeStrength", &Camera::shakeStrength);
   }
 
-  /// The camera that draws to the screen: the running one tagged "MainCamera", else the running
-  /// screen camera of greatest depth.
+  /// The camera that draws to the screen: of the running screen cameras tagged "MainCamera" the
+  /// one of greatest depth, else the running screen camera of greatest depth.
   static Camera* Main(const World& world);
   /// The same choice among cameras already gathered (by a renderer walking the scene anyway).
   static Camera* MainOf(const std::vector<Camera*>& cameras);

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class GameReport;
+
+/// `--level N`: once the main menu is up, starts level N the way level selection does (the click,
+/// the level number, the `GamePlay` state) and, when the level's content is in place, presses
+/// start as the objective panel's start button would.
+class LevelLauncher {
+ public:
+  LevelLauncher(engine::World& world, const GameReport& game, int level) : world_(world), game_(game), level_(level) {}
+
+  /// Called after every frame.
+  void Update();
+  bool started() const { return step_ == Step::Started; }
+
+ private:
+  enum class Step { WaitMenu, WaitLevel, Started };
+
+  engine::World& world_;
+  const GameReport& game_;
+  int level_;
+  Step step_ = Step::WaitMenu;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "core/ItemType.h"
+#include "platform/Describe.h"
+
+namespace game {
+
+/// What one store entry gives: the item kind, its price in coins and the units per purchase.
+struct InGameStore {
+  ItemType itemType = ItemType::None;
+  float price = 1;
+  int32_t quantity = 1;
+
+  static void Describe(engine::TypeBuilder<InGameStore>& t) {
+    t.Field("itemType", &InGameStore::itemType)
+        .Field("price", &InGameStore::price)
+        .Field("quantity", &InGameStore::quantity);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Describe.h"
+#include "platform/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// The switch of the house's electric traps.
+class ElectricTrapsHandler : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<ElectricTrapsHandler>& t);
+
+  /// Turns every trap on or off together (the house's switch object calls it).
+  void SwitchElectricState();
+
+  /// The electric trap objects of the house; level scripts switch some of them off directly.
+  std::vector<engine::Ref<engine::GameObject>> electricObjs;
+  bool isTurnedOn = true;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "gameplay/ElevatorDoorDetection.h"
+
+#include "gameplay/BasementManager.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+
+void ElevatorDoorDetection::Describe(engine::TypeBuilder<ElevatorDoorDetection>& t) {
+  t.Field("isTrigger", &ElevatorDoorDetection::isTrigger)
+      .Field("basementManager", &ElevatorDoorDetection::basementManager);
+}
+
+void ElevatorDoorDetection::OnTriggerEnter(engine::Collider& other) {
+  if (isTrigger || other.gameObject()->name() != "Player") return;
+  isTrigger = true;
+  StartCoroutine(Ride());
+}
+
+engine::Routine ElevatorDoorDetection::Ride() {
+  co_await engine::WaitForSeconds(kRideSeconds);
+  if (BasementManager* manager = basementManager.Get()) manager->PlayerPositionChangeHouse();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Describe.h"
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace game {
+
+class BasementManager;
+
+/// The elevator door's trigger in the basement: the first time the player walks in, the
+/// basement manager takes him up to the house 4 s later. It fires once per level.
+class ElevatorDoorDetection : public engine::Component {
+ public:
+  static constexpr double kRideSeconds = 4;
+
+  static void Describe(engine::TypeBuilder<ElevatorDoorDetection>& t);
+
+  /// The detector has fired.
+  bool isTrigger = false;
+  engine::Ref<BasementManager> basementManager;
+
+ protected:
+  void OnTriggerEnter(engine::Collider& other) override;
+
+ private:
+  engine::Routine Ride();
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// Bakes the gameplay scene's navmesh into content/navmesh/GamePlayScene.navmesh, so a level starts
+// without voxelising the house. Run it after tools/house/make_house.py whenever the house changes
+// (HouseContentTest fails while the bake is stale). Built against the engine library:
+//   g++ -std=c++20 -O2 -Isrc tools/house/bake_navmesh.cpp src/enemy/EnvironmentTypes.cpp \
+//       -o /tmp/bake_navmesh BUILD/libengine.a $(pkg-config --libs bullet sdl2 SDL2_mixer libavformat \
+//       libavcodec libswscale libavutil libnotify) -lRecast -lDetour -lDetourCrowd -lDetourTileCache -lsqlite3
+//   /tmp/bake_navmesh
+#include <cstdio>
+
+#include "enemy/EnvironmentTypes.h"
+#include "platform/EngineTypes.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/nav/NavMeshSurface.h"
+
+int main() {
+  engine::World world;
+  engine::RegisterEngineTypes(world.types());
+  game::RegisterEnvironmentTypes(world.types());
+  engine::ContentLoader loader(world);
+  loader.SetStrict(true);
+  loader.InstallSceneProvider();
+  if (!world.scenes().LoadScene("GamePlayScene")) {
+    std::fprintf(stderr, "GamePlayScene does not load\n");
+    return 1;
+  }
+  auto* surface = world.FindObjectOfType<engine::NavMeshSurface>();
+  if (!surface || !surface->Bake()) {
+    std::fprintf(stderr, "the navmesh could not be baked\n");
+    return 1;
+  }
+  std::printf("baked %s\n", surface->bakedFile.c_str());
+  return 0;
+}
