@@ -14,8 +14,8 @@ build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build build -j $(JOBS)
 
-# Until the game's own screens exist, play starts in the desktop test room (walk with WASD and the mouse).
-PLAY_ARGS ?= --scene DesktopTest
+# Until the main menu's screens exist, play boots the game and starts level 1 in the house.
+PLAY_ARGS ?= --level 1
 
 play: build
 	build/prankhouse $(PLAY_ARGS) $(ARGS)

@@ -14,6 +14,8 @@
 #include "core/UserPrefs.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/input/TouchControls.h"
 
 namespace {
@@ -72,7 +74,7 @@ void BM_LevelStart(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrameWalking(benchmark::State& state) {
   engine::Log::SetStderr(false);
@@ -81,6 +83,9 @@ void BM_LevelFrameWalking(benchmark::State& state) {
     state.SkipWithError("the level did not start");
     return;
   }
+  // Into the hall (where the elevator lets out), so the walk goes through rooms, not into the gate.
+  if (game::GameplayManager* level = game::GameplayManager::Live(game->world()); level && level->playerCharacter)
+    level->playerCharacter->transform()->SetPosition({-98.09f, 3.66f, -240.03f});
   auto& controls = engine::TouchControls::Get(game->world());
   int frame = 0;
   for (auto _ : state) {

@@ -265,6 +265,7 @@ TEST_F(ControlPanelTest, AFooledScannerOpensTheNextLockWithoutItsKeyOnce) {
 
 TEST_F(ControlPanelTest, ACakeUsedOnNothingIsEatenByTheScientistButOnAWallItIsKept) {
   engine::GameObject* cake = Hold("Cake");
+  const engine::Ref<engine::GameObject> eaten = cake;
   LookAt(Thing("Wall"));
   Press(engine::TouchControls::kUse);
   Seconds(0.1);
@@ -277,7 +278,7 @@ TEST_F(ControlPanelTest, ACakeUsedOnNothingIsEatenByTheScientistButOnAWallItIsKe
   EXPECT_EQ(panel->HeldItem(), nullptr);
   EXPECT_FALSE(player->objectInHand);
   EXPECT_TRUE(Assigned().empty());
-  EXPECT_TRUE(cake->isBeingDestroyed() || !engine::Ref<engine::GameObject>(cake));
+  EXPECT_FALSE(eaten);
 }
 
 TEST_F(ControlPanelTest, AnItemThatIsNoTreatStaysInTheHandWhenUsedOnNothing) {
