@@ -309,10 +309,14 @@ bool RecordCurrentLevel(int levelCount) {
 
 }  // namespace
 
-engine::PreferenceStore* UserPrefs::store() { return world_ ? world_->GetService<engine::PreferenceStore>() : nullptr; }
+engine::PreferenceStore* UserPrefs::store() {
+  engine::World* bound = world();
+  return bound ? bound->GetService<engine::PreferenceStore>() : nullptr;
+}
 
 void UserPrefs::Reset() {
   world_ = nullptr;
+  boundManager_.Reset();
   storedPlayerFound = false;
   player = PlayerBO{};
   tools = ToolsBO{};
@@ -339,6 +343,7 @@ void UserPrefs::Reset() {
 
 void UserPrefs::InitDefaultValues(engine::World& world) {
   world_ = &world;
+  boundManager_ = GameManager::Instance(world);
   storedPlayerFound = false;
   // A second load (another world) starts from the same values as the first.
   player = PlayerBO{};
@@ -382,13 +387,13 @@ void UserPrefs::SetScientistDifficulty(float val) {
 
 void UserPrefs::SetMusicOnOff(bool isOn) {
   music = isOn ? 1.0f : 0.0f;
-  if (world_) SoundManager::Instance(*world_)->Music();
+  if (engine::World* bound = world()) SoundManager::Instance(*bound)->Music();
   SaveSettings();
 }
 
 void UserPrefs::SetSoundOnOff(bool isOn) {
   sound = isOn ? 1.0f : 0.0f;
-  if (world_) GameManager::Instance(*world_)->ChangeState(SoundState::Sound);
+  if (engine::World* bound = world()) GameManager::Instance(*bound)->ChangeState(SoundState::Sound);
   SaveSettings();
 }
 

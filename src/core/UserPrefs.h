@@ -10,6 +10,7 @@
 #include "core/ToolsBO.h"
 #include "platform/DateTime.h"
 #include "platform/Event.h"
+#include "platform/Object.h"
 
 namespace engine {
 class PreferenceStore;
@@ -17,6 +18,8 @@ class World;
 }  // namespace engine
 
 namespace game {
+
+class GameManager;
 
 /// The persisted player profile and settings, and a few values many parts of the game share.
 /// A static class: `InitDefaultValues` binds it to a world (its preference store and GameManager)
@@ -96,8 +99,9 @@ class UserPrefs {
   /// Every value back to its start value, events without subscribers, no world bound.
   static void Reset();
 
-  /// The bound world and its preference store; null until InitDefaultValues.
-  static engine::World* world() { return world_; }
+  /// The bound world and its preference store; null until InitDefaultValues, and again once that
+  /// world's state machine is gone (the world ended), so nothing reaches into a freed world.
+  static engine::World* world() { return boundManager_ ? world_ : nullptr; }
   static engine::PreferenceStore* store();
 
   static void SaveSettings();
@@ -135,6 +139,7 @@ class UserPrefs {
 
  private:
   static inline engine::World* world_ = nullptr;
+  static inline engine::Ref<GameManager> boundManager_;
 };
 
 }  // namespace game

@@ -46,6 +46,14 @@ TEST_F(GameplayManagerTest, StartGameCreatesTheCharactersAndTheInterfaceAtTheLev
   EXPECT_FALSE(manager->objectiveComplete);
   EXPECT_FALSE(Player()->IsGlovesOn());
   EXPECT_FALSE(Player()->IsGlassesOn());
+
+  const auto records = analytics->Records();
+  ASSERT_FALSE(records.empty());
+  const auto& start = records.back();
+  EXPECT_EQ(start.name, "Level_Start");
+  ASSERT_EQ(start.parameters.size(), 1u);
+  EXPECT_EQ(start.parameters[0].name, "level");
+  EXPECT_EQ(start.parameters[0].value, engine::AnalyticsValue(int64_t{1}));
 }
 
 TEST_F(GameplayManagerTest, ALevelWithoutAStartPointCreatesNothing) {

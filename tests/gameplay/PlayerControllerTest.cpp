@@ -208,6 +208,12 @@ TEST_F(PlayerControllerTest, TheTutorialsEndTriggerWinsTheLevel) {
 
   EXPECT_EQ(Hud()->levelOutcome(), std::optional<bool>(true));
   EXPECT_TRUE(script->steps.empty());
+  const auto records = analytics->Records();
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back().name, "Level_Completed");
+  ASSERT_EQ(records.back().parameters.size(), 1u);
+  EXPECT_EQ(records.back().parameters[0].name, "tutorial_complete");
+  EXPECT_EQ(records.back().parameters[0].value, engine::AnalyticsValue(std::string()));
 }
 
 TEST_F(PlayerControllerTest, GlovesAndGlassesAreWornByTheirModels) {

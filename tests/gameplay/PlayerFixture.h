@@ -24,6 +24,7 @@
 #include "hud/UIManager.h"
 #include "missions/ILevelScript.h"
 #include "missions/IRevealItem.h"
+#include "services/AnalyticsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
@@ -31,6 +32,7 @@
 #include "platform/WallClock.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/services/analytics/MemoryAnalytics.h"
 #include "platform/ui/Image.h"
 #include "platform/walker/CharacterWalker.h"
 
@@ -101,6 +103,8 @@ class PlayerFixture : public ::testing::Test {
     UserPrefs::Reset();
     world.SetService<engine::TemplateSource>(templates);
     world.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
+    world.SetService<engine::AnalyticsService>(analytics);
+    AnalyticsManager::Instance(world)->isInitialized = true;
     world.SetWallClock(std::make_unique<engine::FixedWallClock>(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}));
     // The game manager's first start loads the profile; the level is chosen after it.
     GameManager::Instance(world);
@@ -176,6 +180,7 @@ class PlayerFixture : public ::testing::Test {
 
   engine::World world;
   std::shared_ptr<CodeTemplates> templates = std::make_shared<CodeTemplates>();
+  std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
   MenuManager* router = nullptr;
   EnvironmentManager* environment = nullptr;
   engine::GameObject* levelObject = nullptr;
