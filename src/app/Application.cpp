@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -187,6 +188,13 @@ bool Application::ReportField(const std::string& path, std::string& json) const 
     const size_t dot = rest.find('.');
     const std::string key = rest.substr(0, dot);
     rest = dot == std::string::npos ? "" : rest.substr(dot + 1);
+    if (at->is_array()) {  // a list's element by its index: "player.position.1"
+      size_t index = 0;
+      const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
+      if (ec != std::errc() || end != key.data() + key.size() || index >= at->size()) return false;
+      at = &(*at)[index];
+      continue;
+    }
     if (!at->is_object() || !at->contains(key)) return false;
     at = &(*at)[key];
   }

@@ -181,7 +181,9 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
       }
       const nlohmann::json actual = nlohmann::json::parse(actualText);
       nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
-      if (expected.is_discarded() || expected.is_object() || expected.is_array()) expected = step.value;
+      // A value that is not JSON is text; a list or object compares whole with == and !=.
+      if (expected.is_discarded() || ((expected.is_object() || expected.is_array()) && step.op == "contains"))
+        expected = step.value;
       bool ok = false;
       if (step.op == "contains") {
         if (actual.is_string() && expected.is_string())

@@ -17,6 +17,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/graphics/Camera.h"
 #include "platform/physics/BoxCollider.h"
+#include "core/CoreTypes.h"
 #include "platform/physics/Collider.h"
 #include "platform/walker/CharacterWalker.h"
 #include "platform/walker/SmoothPosition.h"
@@ -31,7 +32,7 @@ class PlayerTemplatesTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetStderr(false);
     engine::RegisterEngineTypes(world.types());
-    RegisterPlayerTypes(world.types());
+    RegisterGameTypes(world.types());
     loader.SetStrict(true);
   }
   void TearDown() override {
