@@ -7,11 +7,11 @@ them into objects. Static geometry is drawn box by box but collides as one trian
 tag (Bullet keeps one shape per floor kind instead of hundreds of boxes), and the same triangles feed
 the navmesh. Run it again after editing; the output is deterministic.
 
---gameplay switches on the components the player-and-interaction parts of the game define
-(interactive objects, occlusion portals, door locks, mission markers, basement transitions, item
-detectors, the vending machine, the electric traps' handler, the level controller); --props also
-the pickups, traps and props of the world-hazard parts. Leave a switch off while its types are not
-registered, so that the scene still loads strictly.
+The components the player-and-interaction parts of the game define (interactive objects,
+occlusion portals, door locks, mission markers, basement transitions, item detectors, the vending
+machine, the electric traps' handler, the level controller) are written unless --bare is given;
+--props adds the pickups, traps and props of the world-hazard parts once their types are
+registered (until then the scene would not load strictly).
 """
 import json
 import math
@@ -19,7 +19,7 @@ import os
 import sys
 
 PROPS_COMPONENTS = "--props" in sys.argv
-GAMEPLAY_COMPONENTS = "--gameplay" in sys.argv or PROPS_COMPONENTS
+GAMEPLAY_COMPONENTS = "--bare" not in sys.argv or PROPS_COMPONENTS
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CLIP_LIBRARY = "house/fixtures/House"
