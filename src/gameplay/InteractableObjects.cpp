@@ -623,8 +623,11 @@ void InteractableObjects::SetPortal(engine::ClipPlayer& player, bool open) const
     engine::Log::Debug(kLog, "No occlusion portal found for this object: ", player.name());
 }
 
-engine::Routine InteractableObjects::ClosePortalWhenClipEnds(engine::Ref<engine::ClipPlayer> player) {
-  co_await engine::WaitWhile([player] { return player && player->IsPlaying(); });
+engine::Routine InteractableObjects::ClosePortalWhenClipEnds(engine::ClipPlayer* clipPlayer) {
+  // The handle lives in the routine's frame and is polled in a plain loop: g++ 12 destroys a
+  // by-value coroutine parameter captured by a lambda twice.
+  engine::Ref<engine::ClipPlayer> player = clipPlayer;
+  while (player && player->IsPlaying()) co_await engine::NextFrame();
   if (player) SetPortal(*player, false);
 }
 

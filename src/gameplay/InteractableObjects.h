@@ -96,7 +96,7 @@ class InteractableObjects : public engine::Component {
   void Toggle(AnimationState a, AnimationState b);
   void Cue(SoundState cue) const;
   void SetPortal(engine::ClipPlayer& player, bool open) const;
-  engine::Routine ClosePortalWhenClipEnds(engine::Ref<engine::ClipPlayer> player);
+  engine::Routine ClosePortalWhenClipEnds(engine::ClipPlayer* clipPlayer);
   bool TriggeredByPlayer() const;
   /// The player animator's pickup gesture.
   void PickupGesture() const;
