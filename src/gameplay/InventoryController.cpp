@@ -257,7 +257,10 @@ void InventoryController::AddComponentsToObject(engine::GameObject* tempObj) {
   // A model waiting in its slot is inactive; in the world it must be seen and picked up again.
   tempObj->SetActive(true);
   SetCollidersEnabled(*tempObj, true);
-  if (!tempObj->GetComponent<engine::Rigidbody>()) tempObj->AddComponent<engine::Rigidbody>();
+  if (!tempObj->GetComponent<engine::Rigidbody>()) {
+    // Carried items are small and thin: swept contacts keep a dropped one from passing a floor.
+    tempObj->AddComponent<engine::Rigidbody>()->SetContinuousCollisionDetection(true);
+  }
 }
 
 // --- Tools from the in-level store ---------------------------------------------------------

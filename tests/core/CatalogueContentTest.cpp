@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/CatalogueTypes.h"
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
@@ -25,7 +26,7 @@ class CatalogueContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::RegisterEngineTypes(world.types());
-    RegisterCatalogueTypes(world.types());
+    RegisterGameTypes(world.types());  // item templates carry the interaction types too
     loader.SetStrict(true);
   }
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/CatalogueTypes.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
@@ -50,8 +51,7 @@ class InventoryControllerTest : public ::testing::Test {
     UserPrefs::Reset();
     world.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
     engine::RegisterEngineTypes(world.types());
-    RegisterCatalogueTypes(world.types());
-    RegisterInventoryTypes(world.types());
+    RegisterGameTypes(world.types());  // item templates carry the interaction types too
     loader.SetStrict(true);
     gameManager = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
     LevelManager::Instance(world)->levels.resize(20);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CoreTypes.h"
 #include "../audio/SoundManagerFixture.h"
 #include "core/CatalogueTypes.h"
 #include "gameplay/ItemDetection.h"
@@ -19,7 +20,7 @@ class ItemDetectionTest : public SoundManagerFixture {
   void SetUp() override {
     SoundManagerFixture::SetUp();
     engine::RegisterEngineTypes(world.types());
-    RegisterCatalogueTypes(world.types());
+    RegisterGameTypes(world.types());  // item templates carry the interaction types too
     ASSERT_NE(loader->InstantiateTemplate("ItemManager"), nullptr);
     Start();
     // As in the house: a trigger volume lying on a solid floor.

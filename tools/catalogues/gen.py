@@ -63,6 +63,9 @@ def aabb(parts):
 # ---------------------------------------------------------------- templates
 def r4(v): return [round(x, 4) + 0.0 for x in v]
 
+# Items carried in both hands; the rest are held in one (the interaction controller's default poses).
+TWO_HANDED = {"Waterbucket", "GiftBox", "CementPack", "StoneSlab", "StoneSlabRed", "Chimney", "Cake"}
+
 def item_template(kind, parts):
     lo, hi = aabb(parts)
     children = []
@@ -78,7 +81,9 @@ def item_template(kind, parts):
         "name": kind,
         "tag": "PickupObject",
         "components": [{"type": "BoxCollider", "center": r4([(a + b) / 2 for a, b in zip(lo, hi)]),
-                        "size": r4([max(b - a, 0.01) for a, b in zip(lo, hi)])}],
+                        "size": r4([max(b - a, 0.01) for a, b in zip(lo, hi)])},
+                       {"type": "InteractableObjects",
+                        "animationObject": "DoublePickupObject" if kind in TWO_HANDED else "SinglePickupObject"}],
         "children": children,
     }
 

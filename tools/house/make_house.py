@@ -118,8 +118,10 @@ class Group:
     def __init__(self, name, tag, area):
         self.name, self.tag, self.area = name, tag, area
         self.vertices, self.indices = [], []
+        self.boxes = []
 
     def add(self, centre, size, rx=0.0, ry=0.0):
+        self.boxes.append((centre, size, rx, ry))
         base = len(self.vertices)
         for c in CORNERS:
             p = (c[0] * size[0], c[1] * size[1], c[2] * size[2])
@@ -130,11 +132,21 @@ class Group:
             self.indices += [base + a, base + b, base + c, base + a, base + c, base + d]
 
     def build(self):
-        components = [{"type": "MeshCollider", "vertices": self.vertices, "indices": self.indices}]
+        # Walls and furniture collide as one mesh. Floors collide as their slabs: small rigid bodies
+        # (a dropped key, a thrown hammer) fall through a triangle-mesh floor in the physics engine,
+        # while they rest on boxes. Each slab carries the surface tag the feet read.
+        children = []
+        if self.tag:
+            components = []
+            for i, (centre, size, rx, ry) in enumerate(self.boxes):
+                children.append(obj(f"{self.name}_{i}", centre, [rx, ry, 0], None,
+                                    [{"type": "BoxCollider", "size": [round(v, 4) for v in size]}], tag=self.tag))
+        else:
+            components = [{"type": "MeshCollider", "vertices": self.vertices, "indices": self.indices}]
         if self.area:
             components.append({"type": "NavMeshGeometry", "area": self.area, "shape": "Triangles",
                                "vertices": self.vertices, "indices": self.indices})
-        return obj(self.name, components=components, tag=self.tag)
+        return obj(self.name, components=components, children=children, tag=self.tag)
 
 
 GROUPS = {}
