@@ -52,7 +52,7 @@ EnemyAI* Scientist(engine::World& world) {
   return enemy ? enemy->GetComponentInChildren<EnemyAI>(true) : nullptr;
 }
 
-/// The scientist's reactions (Part 3.3) are argument-less operations of his type, called by name
+/// The scientist's reactions are argument-less operations of his type, called by name
 /// so that they work with whatever reactions his component offers.
 void React(EnemyAI& scientist, std::string_view reaction) {
   if (const engine::OperationInfo* operation = scientist.type().FindOperation(reaction))

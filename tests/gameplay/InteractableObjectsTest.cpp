@@ -77,7 +77,7 @@ class ObjectsFixture : public ads_testing::AdsFixture {
     return nullptr;
   }
 
-  /// What the interaction controller does with the object in sight (Part 2.3, operate).
+  /// What the interaction controller does with the object in sight when the player operates it.
   void Use(engine::GameObject& sight, engine::GameObject* who = nullptr) {
     auto* object = sight.GetComponentInParent<InteractableObjects>();
     ASSERT_NE(object, nullptr) << sight.name();
