@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InteractionFixture.h"
+#include "../services/AdsTestFixture.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/InteractionTypes.h"
 #include "gameplay/InventoryTypes.h"
@@ -416,24 +417,8 @@ class RevealByVideoTest : public ControlPanelTest {
     sdk = std::make_shared<engine::ScriptedAdsSdk>(world);
     world.SetService<engine::AdsSdk>(sdk);
     engine::AudioEvents::Install(world, std::make_unique<engine::RecordingAudio>());
-    engine::GameObject* canvas = world.CreateGameObject("MainCanvas");
-    MenuManager* router = canvas->AddComponent<MenuManager>();
-    router->mainCanvas = canvas;
-    {
-      engine::World::Batch batch(world);
-      engine::GameObject* note = content.InstantiateTemplate("ui/Note", canvas->transform());
-      engine::GameObject* overlay = content.InstantiateTemplate("ui/AdLoading", canvas->transform());
-      ASSERT_NE(note, nullptr);
-      ASSERT_NE(overlay, nullptr);
-      note->SetActive(false);
-      overlay->SetActive(false);
-      router->noteObj = note;
-      router->AdLoad = overlay;
-    }
-    engine::GameObject* broker = content.InstantiateTemplate("AdsManager");
-    ASSERT_NE(broker, nullptr);
-    ads = broker->GetComponent<AdsManager>();
-    ASSERT_EQ(AdsManager::Instance(world), ads);
+    ads = ads_testing::MakeBrokerOnMainCanvas(world, content);
+    ASSERT_NE(ads, nullptr);
   }
 
   void SetUp() override {

@@ -41,6 +41,34 @@
 
 namespace game::ads_testing {
 
+/// The persistent interface the broker works through: a main canvas with its router holding the
+/// real dialogue template and ad overlay (both inactive), and the broker made from its template.
+/// Null, with a test failure, when a template cannot be had.
+inline AdsManager* MakeBrokerOnMainCanvas(engine::World& world, engine::ContentLoader& content) {
+  engine::GameObject* canvas = world.CreateGameObject("MainCanvas");
+  MenuManager* router = canvas->AddComponent<MenuManager>();
+  router->mainCanvas = canvas;
+  {
+    // Inside a batch nothing wakes, so the overlay is inactive before its first OnEnable.
+    engine::World::Batch batch(world);
+    engine::GameObject* note = content.InstantiateTemplate("ui/Note", canvas->transform());
+    engine::GameObject* overlay = content.InstantiateTemplate("ui/AdLoading", canvas->transform());
+    EXPECT_NE(note, nullptr);
+    EXPECT_NE(overlay, nullptr);
+    if (!note || !overlay) return nullptr;
+    note->SetActive(false);
+    overlay->SetActive(false);
+    router->noteObj = note;
+    router->AdLoad = overlay;
+  }
+  engine::GameObject* broker = content.InstantiateTemplate("AdsManager");
+  EXPECT_NE(broker, nullptr);
+  AdsManager* ads = broker ? broker->GetComponent<AdsManager>() : nullptr;
+  EXPECT_NE(ads, nullptr);
+  EXPECT_EQ(AdsManager::Instance(world), ads);
+  return ads;
+}
+
 /// The scripted provider, plus: a web-view warm-up that finishes when told, an initialise that
 /// can throw or report chosen adapters, and a record of the consent given and of the threads
 /// the broker called from.
@@ -139,26 +167,10 @@ class AdsFixture : public ::testing::Test {
     bgm = audio.GetBus("bus:/BGM");
 
     gameManager = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    canvas = world.CreateGameObject("MainCanvas");
-    router = canvas->AddComponent<MenuManager>();
-    router->mainCanvas = canvas;
-    {
-      // Inside a batch nothing wakes, so the overlay is inactive before its first OnEnable.
-      engine::World::Batch batch(world);
-      engine::GameObject* note = content.InstantiateTemplate("ui/Note", canvas->transform());
-      engine::GameObject* overlay = content.InstantiateTemplate("ui/AdLoading", canvas->transform());
-      ASSERT_NE(note, nullptr);
-      ASSERT_NE(overlay, nullptr);
-      note->SetActive(false);
-      overlay->SetActive(false);
-      router->noteObj = note;
-      router->AdLoad = overlay;
-    }
-    engine::GameObject* broker = content.InstantiateTemplate("AdsManager");
-    ASSERT_NE(broker, nullptr);
-    ads = broker->GetComponent<AdsManager>();
+    ads = MakeBrokerOnMainCanvas(world, content);
     ASSERT_NE(ads, nullptr);
-    ASSERT_EQ(AdsManager::Instance(world), ads);
+    router = MenuManager::Instance(world);
+    canvas = router->mainCanvas.Get();
     world.Tick(kFrame);  // the first Start of everything (the profile loads here)
     UserPrefs::sound = 0.7f;
     UserPrefs::music = 0.4f;
