@@ -17,10 +17,28 @@
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/slicer/MeshSlicer.h"
+#include "render/BoxSides.h"
 
 namespace engine {
 
 namespace {
+
+// Switches of the lit programs: POINT_LIGHTS (lit per fragment), TEXTURED and GRADING. An
+// untextured surface without fragment lights is shaded entirely per vertex but for the vignette:
+// on the software rasteriser a fragment's arithmetic is most of the frame.
+constexpr const char* kLitCommon = R"(
+#define VERTEX_SHADED (POINT_LIGHTS == 0 && TEXTURED == 0)
+// The camera's colour grading: the filmic curve c (1 + c/4) / (1 + c) raised to 0.95, fitted
+// without the power to within a third of a colour step.
+vec3 Tone(vec3 c) {
+#if GRADING
+  c = clamp(c, 0.0, 1.0);
+  return c * (1.108 + 0.166 * c) / (1.0 + c);
+#else
+  return c;
+#endif
+}
+)";
 
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -33,43 +51,100 @@ uniform mat4 uViewProjection;
 uniform vec3 uAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+// Point lights far wider than the object are lit per vertex: across it they change too little
+// to need a fragment's work.
+uniform int uVertexLightCount;
+uniform vec4 uVertexLightPosition[4];
+uniform vec3 uVertexLightColor[4];
+#if VERTEX_SHADED
+out vec4 vShade;
+#else
+out vec3 vLight;
+// Constant across an instance: flat inputs cost the rasteriser no interpolation.
+flat out vec4 vColor;
+flat out vec3 vEmissive;
+#endif
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if POINT_LIGHTS > 0
 out vec3 vWorld;
 out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmissive;
-out vec3 vLight;
+#endif
+// The occluders' depth-only pass and their shaded pass must reach the same depth.
+invariant gl_Position;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
   vec3 n = normalize(mat3(aModel) * aNormal);
-  vNormal = n;
-  vUv = aUv;
+  // Ambient and sun are the same across a flat face, so per vertex they are exact.
+  vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uVertexLightCount) break;
+    vec3 d = uVertexLightPosition[i].xyz - world.xyz;
+    float d2 = dot(d, d);
+    float r = uVertexLightPosition[i].w;
+    float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+    light += uVertexLightColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(d2, 0.0001)) * fall);
+  }
+#if VERTEX_SHADED
+  vShade = vec4(Tone(aColor.rgb * light + aEmissive.rgb), aColor.a);
+#else
+  vLight = light;
   vColor = aColor;
   vEmissive = aEmissive.rgb;
-  // Ambient and sun are the same across a flat face: lit per vertex, which the software
-  // rasteriser makes far cheaper than per fragment. Point lights fall off across a face and stay
-  // per fragment.
-  vLight = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
+#endif
+#if TEXTURED
+  vUv = aUv;
+#endif
+#if POINT_LIGHTS > 0
+  vWorld = world.xyz;
+  vNormal = n;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
+// The vignette of the grading: per fragment, as it is round on the screen.
+constexpr const char* kVignette = R"(
+#if GRADING
+uniform vec2 uInverseViewport;
+float Vignette() {
+  vec2 d = gl_FragCoord.xy * uInverseViewport - 0.5;
+  return mix(1.0, 0.72, smoothstep(0.25, 0.75, dot(d, d) * 2.0));
+}
+#else
+float Vignette() { return 1.0; }
+#endif
+)";
+
 constexpr const char* kLitFragment = R"(
+#if VERTEX_SHADED
+in vec4 vShade;
+#else
+in vec3 vLight;
+flat in vec4 vColor;
+flat in vec3 vEmissive;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#if POINT_LIGHTS > 0
 in vec3 vWorld;
 in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmissive;
-in vec3 vLight;
-uniform sampler2D uTexture;
-#if POINT_LIGHTS > 0
 uniform vec4 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColor[POINT_LIGHTS];
 #endif
 out vec4 fragColor;
 void main() {
+#if VERTEX_SHADED
+  fragColor = vec4(vShade.rgb * Vignette(), vShade.a);
+#else
+#if TEXTURED
   vec4 base = vColor * texture(uTexture, vUv);
+#else
+  vec4 base = vColor;
+#endif
   vec3 light = vLight;
 #if POINT_LIGHTS > 0
   vec3 n = normalize(vNormal);
@@ -82,36 +157,31 @@ void main() {
     light += uPointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(d2, 0.0001)) * fall);
   }
 #endif
-  fragColor = vec4(base.rgb * light + vEmissive, base.a);
+  fragColor = vec4(Tone(base.rgb * light + vEmissive) * Vignette(), base.a);
+#endif
 }
 )";
 
-constexpr const char* kPostVertex = R"(
-out vec2 vUv;
+// The background of a grading camera: a full-screen triangle on the far plane, drawn after the
+// opaque scene so only the uncovered pixels run it.
+constexpr const char* kBackgroundVertex = R"(
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
 }
 )";
 
-constexpr const char* kPostFragment = R"(
-in vec2 vUv;
-uniform sampler2D uScene;
-uniform int uEffects;
+constexpr const char* kBackgroundFragment = R"(
+uniform vec3 uColor;  // toned already
 out vec4 fragColor;
-void main() {
-  vec3 c = texture(uScene, vUv).rgb;
-  if (uEffects == 1) {
-    // Gentle filmic curve and a vignette.
-    c = c * (1.0 + c / 4.0) / (1.0 + c);
-    c = pow(c, vec3(0.95));
-    vec2 d = vUv - 0.5;
-    c *= mix(1.0, 0.72, smoothstep(0.25, 0.75, dot(d, d) * 2.0));
-  }
-  fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(uColor * Vignette(), 1.0); }
 )";
+
+// The shaders' tone curve, for the background colour.
+Vec3 Tone(Vec3 c) {
+  c = glm::clamp(c, Vec3(0), Vec3(1));
+  return c * (Vec3(1.108f) + 0.166f * c) / (Vec3(1) + c);
+}
 
 float MaxScale(const Mat4& m) {
   return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
@@ -169,12 +239,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
-  // One program per point-light count, so each light loop has a constant bound.
-  for (int n = 0; n <= kMaxPointLights; ++n) {
-    const std::string fragment = "#define POINT_LIGHTS " + std::to_string(n) + "\n" + kLitFragment;
-    if (!lit_[static_cast<size_t>(n)].Build("lit", kLitVertex, fragment)) return false;
-  }
-  if (!post_.Build("post", kPostVertex, kPostFragment)) return false;
+  // The programs every frame of a plain scene needs are built now; other light counts on first use.
+  if (!Lit(0, true, false) || !Lit(kMaxPointLights, true, false)) return false;
+  if (!background_.Build("background", kBackgroundVertex, std::string("#define GRADING 1\n") + kVignette + kBackgroundFragment))
+    return false;
   for (int s = 0; s < 5; ++s) primitives_[static_cast<size_t>(s)] = Upload(MakePrimitive(static_cast<PrimitiveShape>(s)));
   const uint32_t white = 0xFFFFFFFFu;
   gl::GenTextures(1, &whiteTexture_);
@@ -184,7 +252,51 @@ bool SceneRenderer::Init() {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
   gl::GenVertexArrays(1, &quadVao_);
+  boxData_ = MakePrimitive(PrimitiveShape::Box);
+  gl::GenVertexArrays(1, &quadGeometry_.vao);
+  gl::BindVertexArray(quadGeometry_.vao);
+  gl::GenBuffers(1, &quadGeometry_.vbo);
+  gl::GenBuffers(1, &quadGeometry_.ibo);
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadGeometry_.vbo);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadGeometry_.ibo);
+  const struct {
+    GLuint location;
+    GLint size;
+    size_t offset;
+  } attributes[] = {{0, 3, offsetof(QuadVertex, position)}, {1, 3, offsetof(QuadVertex, normal)},
+                    {2, 2, offsetof(QuadVertex, uv)},       {7, 4, offsetof(QuadVertex, color)},
+                    {8, 4, offsetof(QuadVertex, emissive)}};
+  for (const auto& a : attributes) {
+    gl::EnableVertexAttribArray(a.location);
+    gl::VertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(a.offset));
+  }
+  gl::BindVertexArray(0);
   return true;
+}
+
+const SceneRenderer::LitProgram* SceneRenderer::Lit(int pointLights, bool grading, bool textured) {
+  LitProgram& p = lit_[grading ? 1 : 0][textured ? 1 : 0][static_cast<size_t>(pointLights)];
+  if (p.shader.id()) return &p;
+  if (p.failed) return nullptr;
+  const std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define GRADING " +
+                              (grading ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + kLitCommon;
+  if (!p.shader.Build("lit", defines + kLitVertex, defines + kVignette + kLitFragment)) {
+    p.failed = true;
+    return nullptr;
+  }
+  const Shader& sh = p.shader;
+  p.viewProjection = sh.Uniform("uViewProjection");
+  p.texture = sh.Uniform("uTexture");
+  p.ambient = sh.Uniform("uAmbient");
+  p.sunDirection = sh.Uniform("uSunDirection");
+  p.sunColor = sh.Uniform("uSunColor");
+  p.inverseViewport = sh.Uniform("uInverseViewport");
+  p.vertexLightCount = sh.Uniform("uVertexLightCount");
+  p.vertexLightPosition = sh.Uniform("uVertexLightPosition");
+  p.vertexLightColor = sh.Uniform("uVertexLightColor");
+  p.pointPosition = sh.Uniform("uPointPosition");
+  p.pointColor = sh.Uniform("uPointColor");
+  return &p;
 }
 
 SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
@@ -346,27 +458,25 @@ void SceneRenderer::Collect(World& world) {
   if (ambientSet) lights_.ambient = ambient;
 }
 
-void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, const Instance* instances, size_t count) {
+void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count) {
   if (count == 0) return;
   gl::BindVertexArray(mesh.vao);
   gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const size_t bytes = count * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-  }
-  gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances);
+  // The batch's slice of the camera's one upload: the attribute offsets select it, so no buffer
+  // is rewritten while earlier draws may still read it.
+  const size_t base = first * sizeof(Instance);
   for (int i = 0; i < 4; ++i) {
     gl::EnableVertexAttribArray(static_cast<GLuint>(3 + i));
     gl::VertexAttribPointer(static_cast<GLuint>(3 + i), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(sizeof(Vec4) * static_cast<size_t>(i)));
+                            reinterpret_cast<void*>(base + sizeof(Vec4) * static_cast<size_t>(i)));
     gl::VertexAttribDivisor(static_cast<GLuint>(3 + i), 1);
   }
   gl::EnableVertexAttribArray(7);
-  gl::VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+  gl::VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, color)));
   gl::VertexAttribDivisor(7, 1);
   gl::EnableVertexAttribArray(8);
-  gl::VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, emissive)));
+  gl::VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(base + offsetof(Instance, emissive)));
   gl::VertexAttribDivisor(8, 1);
   gl::ActiveTexture(GL_TEXTURE0);
   gl::BindTexture(GL_TEXTURE_2D, texture);
@@ -374,7 +484,60 @@ void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, const Instanc
   ++stats_.drawCalls;
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
+size_t SceneRenderer::AddBoxSides(const Instance& instance, const Vec3& eye) {
+  // Only the sides toward the eye: the rasteriser would drop the others, but only after
+  // transforming them.
+  const Mat4& m = instance.model;
+  const unsigned sides = BoxSidesToward(m, eye);
+  const MeshData& box = boxData_;
+  size_t added = 0;
+  for (size_t face = 0; face < 6; ++face) {
+    if (!(sides & (1u << face))) continue;
+    const Vec3 normal = glm::normalize(glm::mat3(m) * box.vertices[face * 4].normal);
+    for (size_t v = face * 4; v < face * 4 + 4; ++v)
+      quads_.push_back({Vec3(m * Vec4(box.vertices[v].position, 1)), normal, box.vertices[v].uv, instance.color,
+                        instance.emissive});
+    ++added;
+  }
+  return added;
+}
+
+void SceneRenderer::UploadQuads() {
+  const size_t quads = quads_.size() / 4;
+  if (quads > quadIndexCapacity_) {
+    // Index pattern of quads 0, 1, 2, 0, 2, 3 (+4 per quad), shared by every camera.
+    quadIndexCapacity_ = std::max(quads, quadIndexCapacity_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(quadIndexCapacity_ * 6);
+    for (uint32_t q = 0; q < quadIndexCapacity_; ++q)
+      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    gl::BindVertexArray(quadGeometry_.vao);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadGeometry_.ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                   GL_STATIC_DRAW);
+    gl::BindVertexArray(0);
+  }
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadGeometry_.vbo);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads_.size() * sizeof(QuadVertex)), quads_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawQuads(GLuint texture, size_t first, size_t count) {
+  if (count == 0) return;
+  gl::BindVertexArray(quadGeometry_.vao);
+  // Vertices are in world space: the model matrix attribute is the identity.
+  gl::VertexAttrib4f(3, 1, 0, 0, 0);
+  gl::VertexAttrib4f(4, 0, 1, 0, 0);
+  gl::VertexAttrib4f(5, 0, 0, 1, 0);
+  gl::VertexAttrib4f(6, 0, 0, 0, 1);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, texture);
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+  ++stats_.drawCalls;
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool grading) {
   const Mat4 vp = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix();
   const auto planes = FrustumPlanes(vp);
   const Vec3 eye = camera.transform()->position() + camera.shakeOffset;
@@ -388,39 +551,23 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
   gl::Enable(GL_CULL_FACE);
   gl::CullFace(GL_BACK);
 
-  // The point lights nearest the eye light the view; each count has its own program.
+  // The point lights nearest the eye light the view.
   auto points = lights_.points;
   std::sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
     return glm::length(Vec3(a.first) - eye) - a.first.w < glm::length(Vec3(b.first) - eye) - b.first.w;
   });
   if (points.size() > static_cast<size_t>(kMaxPointLights)) points.resize(kMaxPointLights);
-  std::vector<Vec4> positions;
-  std::vector<Vec3> colours;
-  for (const auto& [p, c] : points) {
-    positions.push_back(p);
-    colours.push_back(c);
-  }
-  const Shader& lit = lit_[points.size()];
-  lit.Use();
-  gl::UniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(vp));
-  gl::Uniform1i(lit.Uniform("uTexture"), 0);
-  gl::Uniform3f(lit.Uniform("uAmbient"), lights_.ambient.x, lights_.ambient.y, lights_.ambient.z);
-  gl::Uniform3f(lit.Uniform("uSunDirection"), lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
-  gl::Uniform3f(lit.Uniform("uSunColor"), lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
-  if (!positions.empty()) {
-    gl::Uniform4fv(lit.Uniform("uPointPosition"), static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
-    gl::Uniform3fv(lit.Uniform("uPointColor"), static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
-  }
 
-  // Opaque items in batches of mesh and texture, each batch front to back so the depth test
-  // rejects hidden fragments early (the software rasteriser gains most from it); transparent
-  // items back to front.
+  // Each visible item goes into a batch of its mesh, texture and the set of those lights that
+  // reach it: an item no light reaches runs the shader without a light loop, which on the
+  // software rasteriser is most of a fragment's cost.
   struct Visible {
     const Item* item;
+    unsigned lights;
     float distance;
+    bool merged;  // an opaque box: its sides toward the eye go into the camera's merged geometry
   };
-  std::vector<Visible> opaque;
-  std::vector<Transparent> transparent;
+  std::vector<Visible> opaque, transparent;
   opaque.reserve(items_.size());
   for (const Item& item : items_) {
     bool visible = true;
@@ -434,29 +581,153 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height) {
       continue;
     }
     ++stats_.drawn;
-    const float distance = glm::length(item.centre - eye) - item.radius;
-    if (item.transparent)
-      transparent.push_back({item.mesh, item.texture, item.instance, distance});
-    else
-      opaque.push_back({&item, distance});
+    // Bits 0-3: lights shaded per fragment; bits 4-7: per vertex (the object is small beside
+    // the light's range).
+    unsigned lights = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const float range = points[i].first.w;
+      const float reach = item.radius + range;
+      const Vec3 d = Vec3(points[i].first) - item.centre;
+      if (glm::dot(d, d) >= reach * reach) continue;
+      lights |= 1u << (item.radius <= kVertexLitShare * range ? i + kMaxPointLights : i);
+    }
+    const float distance = glm::length(item.centre - eye);
+    const bool merged = !item.transparent && item.mesh == &primitives_[0];
+    (item.transparent ? transparent : opaque).push_back({&item, lights, distance, merged});
   }
-  std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
+
+  // Opaque items front to back, so the depth test rejects hidden fragments before they are
+  // shaded: in batches of light set, mesh and texture, each ordered by the distance of its
+  // items' centres, the batches by their nearest item. Items as large as their distance (floors,
+  // walls around the eye) would either be shaded where nearer things cover them or shade what
+  // they hide: their depth is drawn first and their colour last, so only their visible pixels
+  // are shaded and they still hide what lies behind them. Transparent items one by one, back to
+  // front.
+  std::vector<Visible> occluders;
+  std::erase_if(opaque, [&](const Visible& v) {
+    if (v.item->radius * 2 < v.distance) return false;
+    occluders.push_back(v);
+    return true;
+  });
+  auto byBatch = [](const Visible& a, const Visible& b) {
+    if (a.lights != b.lights) return a.lights < b.lights;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     if (a.item->texture != b.item->texture) return a.item->texture < b.item->texture;
     return a.distance < b.distance;
-  });
-  std::map<std::pair<const GpuMesh*, GLuint>, std::vector<Instance>> batches;
-  for (const Visible& v : opaque) batches[{v.item->mesh, v.item->texture}].push_back(v.item->instance);
+  };
+  std::sort(opaque.begin(), opaque.end(), byBatch);
+  std::sort(occluders.begin(), occluders.end(), byBatch);
+  std::sort(transparent.begin(), transparent.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+  struct Run {
+    const GpuMesh* mesh;  // null: quads of the merged geometry
+    GLuint texture;
+    unsigned lights;
+    size_t first, count;  // instances, or quads
+    float nearest;
+  };
+  upload_.clear();
+  quads_.clear();
+  auto batch = [&](const std::vector<Visible>& items, std::vector<Run>& runs, bool merge) {
+    for (const Visible& v : items) {
+      const GpuMesh* mesh = v.merged ? nullptr : v.item->mesh;
+      if (!merge || runs.empty() || runs.back().lights != v.lights || runs.back().mesh != mesh ||
+          runs.back().texture != v.item->texture)
+        runs.push_back({mesh, v.item->texture, v.lights, mesh ? upload_.size() : quads_.size() / 4, 0, v.distance});
+      if (mesh) {
+        ++runs.back().count;
+        upload_.push_back(v.item->instance);
+      } else {
+        runs.back().count += AddBoxSides(v.item->instance, eye);
+      }
+    }
+    if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  };
+  std::vector<Run> runs, occluderRuns, transparentRuns;
+  batch(opaque, runs, true);
+  batch(occluders, occluderRuns, true);
+  batch(transparent, transparentRuns, false);
+  // Fresh stores each time: the driver need not wait for the previous camera's draws.
+  if (!upload_.empty()) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(upload_.size() * sizeof(Instance)), upload_.data(),
+                   GL_STREAM_DRAW);
+  }
+  if (!quads_.empty()) UploadQuads();
+  auto draw = [&](const Run& r, GLuint texture) {
+    if (r.mesh)
+      DrawBatch(*r.mesh, texture, r.first, r.count);
+    else
+      DrawQuads(texture, r.first, r.count);
+  };
+
+  const LitProgram* bound = nullptr;
+  unsigned boundLights = ~0u;
+  auto use = [&](unsigned lights, GLuint texture) {
+    std::vector<Vec4> positions, vertexPositions;
+    std::vector<Vec3> colours, vertexColours;
+    for (size_t i = 0; i < points.size(); ++i) {
+      if (lights & (1u << i)) {
+        positions.push_back(points[i].first);
+        colours.push_back(points[i].second);
+      }
+      if (lights & (1u << (i + kMaxPointLights))) {
+        vertexPositions.push_back(points[i].first);
+        vertexColours.push_back(points[i].second);
+      }
+    }
+    const LitProgram* lit = Lit(static_cast<int>(positions.size()), grading, texture != whiteTexture_);
+    if (!lit) return false;
+    if (lit == bound && lights == boundLights) return true;
+    lit->shader.Use();
+    gl::UniformMatrix4fv(lit->viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    gl::Uniform1i(lit->texture, 0);
+    gl::Uniform3f(lit->ambient, lights_.ambient.x, lights_.ambient.y, lights_.ambient.z);
+    gl::Uniform3f(lit->sunDirection, lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
+    gl::Uniform3f(lit->sunColor, lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
+    gl::Uniform2f(lit->inverseViewport, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    gl::Uniform1i(lit->vertexLightCount, static_cast<GLint>(vertexPositions.size()));
+    if (!vertexPositions.empty()) {
+      gl::Uniform4fv(lit->vertexLightPosition, static_cast<GLsizei>(vertexPositions.size()), glm::value_ptr(vertexPositions[0]));
+      gl::Uniform3fv(lit->vertexLightColor, static_cast<GLsizei>(vertexColours.size()), glm::value_ptr(vertexColours[0]));
+    }
+    if (!positions.empty()) {
+      gl::Uniform4fv(lit->pointPosition, static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
+      gl::Uniform3fv(lit->pointColor, static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
+    }
+    bound = lit;
+    boundLights = lights;
+    return true;
+  };
+
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
-  for (const auto& [key, instances] : batches) DrawBatch(*key.first, key.second, instances.data(), instances.size());
-  if (!transparent.empty()) {
-    std::sort(transparent.begin(), transparent.end(),
-              [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+  if (!occluderRuns.empty() && use(0, whiteTexture_)) {
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const Run& r : occluderRuns) draw(r, whiteTexture_);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+  for (const Run& r : runs)
+    if (use(r.lights, r.texture)) draw(r, r.texture);
+  for (const Run& r : occluderRuns)
+    if (use(r.lights, r.texture)) draw(r, r.texture);
+  if (grading) {
+    // The background is graded like the scene; only pixels nothing covered pass the depth test.
+    gl::DepthMask(GL_FALSE);
+    background_.Use();
+    const Vec3 toned = Tone(Vec3(bg.r, bg.g, bg.b));
+    gl::Uniform3f(background_.Uniform("uColor"), toned.x, toned.y, toned.z);
+    gl::Uniform2f(background_.Uniform("uInverseViewport"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    gl::BindVertexArray(quadVao_);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DepthMask(GL_TRUE);
+    bound = nullptr;
+  }
+  if (!transparentRuns.empty()) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    for (const Transparent& t : transparent) DrawBatch(*t.mesh, t.texture, &t.instance, 1);
+    for (const Run& r : transparentRuns)
+      if (use(r.lights, r.texture)) draw(r, r.texture);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
   }
@@ -485,35 +756,40 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
       RenderTarget& target = targets_[camera->targetTexture];
       target.Resize(camera->targetWidth, camera->targetHeight);
       gl::BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-      DrawCamera(*camera, target.width, target.height);
+      DrawCamera(*camera, target.width, target.height, false);
     }
   }
 
+  // At full scale the screen camera draws onto the screen; below it, into the smaller offscreen
+  // image, stretched onto the screen by the blit.
   const float scale = std::clamp(resolutionScale, 0.25f, 1.0f);
-  scene_.Resize(std::max(1, static_cast<int>(static_cast<float>(width) * scale)),
-                std::max(1, static_cast<int>(static_cast<float>(height) * scale)));
-  gl::BindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-  if (main) {
-    DrawCamera(*main, scene_.width, scene_.height);
+  const bool offscreen = scale < 0.999f;
+  int drawWidth = width, drawHeight = height;
+  if (offscreen) {
+    scene_.Resize(std::max(1, static_cast<int>(static_cast<float>(width) * scale)),
+                  std::max(1, static_cast<int>(static_cast<float>(height) * scale)));
+    drawWidth = scene_.width;
+    drawHeight = scene_.height;
   } else {
-    gl::Viewport(0, 0, scene_.width, scene_.height);
+    scene_.Release();
+  }
+  gl::BindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene_.framebuffer : 0);
+  if (main) {
+    DrawCamera(*main, drawWidth, drawHeight, main->postProcessing);
+  } else {
+    gl::Viewport(0, 0, drawWidth, drawHeight);
     gl::ClearColor(0.05f, 0.05f, 0.07f, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-
-  // Onto the screen: through the post pass, or a plain (scaled) copy when the camera turns it off.
+  if (offscreen) {
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl::BlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  }
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl::Viewport(0, 0, width, height);
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
-  post_.Use();
-  gl::Uniform1i(post_.Uniform("uScene"), 0);
-  gl::Uniform1i(post_.Uniform("uEffects"), main && main->postProcessing ? 1 : 0);
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, scene_.color);
-  gl::BindVertexArray(quadVao_);
-  gl::DrawArrays(GL_TRIANGLES, 0, 3);
-  gl::BindVertexArray(0);
 }
 
 }  // namespace engine

@@ -25,8 +25,8 @@ struct RenderTarget {
 };
 
 /// Draws the loaded scenes: every running MeshRenderer, lit by the scene's lights, for every running
-/// camera in order of depth. Screen cameras draw into an offscreen image at the resolution scale,
-/// which the post-processing pass (or a plain copy) puts on the screen.
+/// camera in order of depth. The screen camera draws straight onto the screen, or at a resolution
+/// scale below 1 into an offscreen image that is stretched onto it.
 class SceneRenderer {
  public:
   explicit SceneRenderer(std::filesystem::path contentDir);
@@ -59,17 +59,6 @@ class SceneRenderer {
     Vec4 color;
     Vec4 emissive;
   };
-  struct Batch {
-    const GpuMesh* mesh;
-    GLuint texture;
-    std::vector<Instance> instances;
-  };
-  struct Transparent {
-    const GpuMesh* mesh;
-    GLuint texture;
-    Instance instance;
-    float distance;
-  };
   struct Lights {
     Vec3 ambient{0.25f, 0.25f, 0.28f};
     Vec3 sunDirection{0.3f, -1, 0.2f};
@@ -80,20 +69,37 @@ class SceneRenderer {
   GpuMesh Upload(const MeshData& data);
   const GpuMesh* MeshFor(const World& world, int shape, const std::string& meshName);
   void Collect(World& world);
-  void DrawCamera(const Camera& camera, int width, int height);
-  void DrawBatch(const GpuMesh& mesh, GLuint texture, const Instance* instances, size_t count);
+  void DrawCamera(const Camera& camera, int width, int height, bool grading);
+  /// Draws `count` instances starting at `first` of the instance buffer uploaded for this camera.
+  void DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count);
+  /// Opaque boxes are merged on the CPU into one world-space vertex buffer per camera: the
+  /// software rasteriser pays per instance, and a box has only four vertices per side.
+  size_t AddBoxSides(const Instance& instance, const Vec3& eye);
+  void UploadQuads();
+  void DrawQuads(GLuint texture, size_t firstQuad, size_t quads);
+  struct LitProgram {
+    Shader shader;
+    bool failed = false;
+    GLint viewProjection = -1, texture = -1, ambient = -1, sunDirection = -1, sunColor = -1, inverseViewport = -1,
+          vertexLightCount = -1, vertexLightPosition = -1, vertexLightColor = -1, pointPosition = -1, pointColor = -1;
+  };
+  /// The lit program for a number of fragment-lit point lights, with or without grading and a
+  /// texture (built on first use).
+  const LitProgram* Lit(int pointLights, bool grading, bool textured);
 
   std::filesystem::path contentDir_;
   static constexpr int kMaxPointLights = 4;
-  std::array<Shader, kMaxPointLights + 1> lit_;  // by the number of point lights
-
-  Shader post_;
+  // An object whose bounding radius is at most this share of a light's range takes that light
+  // per vertex.
+  static constexpr float kVertexLitShare = 0.2f;
+  // By grading, texture, then the number of point lights; each light loop has a constant bound.
+  std::array<std::array<std::array<LitProgram, kMaxPointLights + 1>, 2>, 2> lit_;
+  Shader background_;
   std::array<GpuMesh, 5> primitives_{};
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_map<std::string, GLuint> textures_;
   GLuint whiteTexture_ = 0;
   GLuint instanceBuffer_ = 0;
-  size_t instanceCapacity_ = 0;
   GLuint quadVao_ = 0;
   RenderTarget scene_;
   std::unordered_map<std::string, RenderTarget> targets_;
@@ -115,6 +121,18 @@ class SceneRenderer {
   };
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;
+  std::vector<Instance> upload_;  // this camera's instances in drawing order
+  struct QuadVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Vec4 color;
+    Vec4 emissive;
+  };
+  std::vector<QuadVertex> quads_;  // this camera's merged box sides, four vertices each
+  MeshData boxData_;
+  GpuMesh quadGeometry_;
+  size_t quadIndexCapacity_ = 0;
   Lights lights_;
   Stats stats_;
   uint32_t shakeSeed_ = 1;

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Math.h"
+
+namespace engine {
+
+/// The sides of the unit box (as MakePrimitive builds it: +Z, -Z, +X, -X, +Y, -Y, bit i for side
+/// i) that face `eye` once the box is placed by `model`. The eye in the box's own space lies
+/// beyond the plane of each side it can see, which holds for any affine placement.
+unsigned BoxSidesToward(const Mat4& model, const Vec3& eye);
+
+}  // namespace engine
