@@ -1,14 +1,52 @@
 // Checks a screenshot of the desktop test scene: the picture is not blank, and the title label
-// drew (bright text pixels on the dark title panel in the top-left corner).
+// drew (bright text pixels on the dark title panel in the top-left corner). With --video R,G,B it
+// checks a screenshot of a playing 4:3 clip of that one colour instead: the clip fills the
+// screen's height in the middle, with black bars at the sides.
 #include <stb/stb_image.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+int CheckVideo(const unsigned char* px, int w, int h, const char* colour) {
+  int expected[3] = {0, 0, 0};
+  if (std::sscanf(colour, "%d,%d,%d", &expected[0], &expected[1], &expected[2]) != 3) {
+    std::fprintf(stderr, "smoke_check: --video wants R,G,B, not %s\n", colour);
+    return 2;
+  }
+  auto at = [&](int x, int y) { return px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3; };
+  // The encoder's colour conversion moves a channel by a few steps.
+  auto near = [](const unsigned char* p, const int* c, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(p[i] - c[i]) > tolerance) return false;
+    return true;
+  };
+  const int black[3] = {0, 0, 0};
+  const unsigned char* centre = at(w / 2, h / 2);
+  const unsigned char* top = at(w / 2, h / 20);
+  const unsigned char* side = at(w / 40, h / 2);
+  std::printf("smoke_check: %dx%d, centre %d,%d,%d, top %d,%d,%d, side %d,%d,%d\n", w, h, centre[0], centre[1],
+              centre[2], top[0], top[1], top[2], side[0], side[1], side[2]);
+  if (!near(centre, expected, 24) || !near(top, expected, 24)) {
+    std::fprintf(stderr, "smoke_check: the clip does not fill the middle of the screen\n");
+    return 1;
+  }
+  if (!near(side, black, 8)) {
+    std::fprintf(stderr, "smoke_check: no black bar beside the clip\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: smoke_check FILE.png\n");
+  const bool video = argc == 4 && std::string(argv[2]) == "--video";
+  if (argc != 2 && !video) {
+    std::fprintf(stderr, "usage: smoke_check FILE.png [--video R,G,B]\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -16,6 +54,11 @@ int main(int argc, char** argv) {
   if (!px) {
     std::fprintf(stderr, "smoke_check: cannot read %s\n", argv[1]);
     return 1;
+  }
+  if (video) {
+    const int rc = CheckVideo(px, w, h, argv[3]);
+    stbi_image_free(px);
+    return rc;
   }
   auto luma = [&](int x, int y) {
     const unsigned char* p = px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
