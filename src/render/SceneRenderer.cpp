@@ -71,8 +71,6 @@ out vec2 vUv;
 out vec3 vWorld;
 out vec3 vNormal;
 #endif
-// The occluders' depth-only pass and their shaded pass must reach the same depth.
-invariant gl_Position;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(mat3(aModel) * aNormal);
@@ -162,21 +160,6 @@ void main() {
 }
 )";
 
-// The background of a grading camera: a full-screen triangle on the far plane, drawn after the
-// opaque scene so only the uncovered pixels run it.
-constexpr const char* kBackgroundVertex = R"(
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kBackgroundFragment = R"(
-uniform vec3 uColor;  // toned already
-out vec4 fragColor;
-void main() { fragColor = vec4(uColor * Vignette(), 1.0); }
-)";
-
 // The shaders' tone curve, for the background colour.
 Vec3 Tone(Vec3 c) {
   c = glm::clamp(c, Vec3(0), Vec3(1));
@@ -241,8 +224,6 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init() {
   // The programs every frame of a plain scene needs are built now; other light counts on first use.
   if (!Lit(0, true, false) || !Lit(kMaxPointLights, true, false)) return false;
-  if (!background_.Build("background", kBackgroundVertex, std::string("#define GRADING 1\n") + kVignette + kBackgroundFragment))
-    return false;
   for (int s = 0; s < 5; ++s) primitives_[static_cast<size_t>(s)] = Upload(MakePrimitive(static_cast<PrimitiveShape>(s)));
   const uint32_t white = 0xFFFFFFFFu;
   gl::GenTextures(1, &whiteTexture_);
@@ -251,7 +232,6 @@ bool SceneRenderer::Init() {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // one level: no mipmaps to ask for
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
-  gl::GenVertexArrays(1, &quadVao_);
   boxData_ = MakePrimitive(PrimitiveShape::Box);
   gl::GenVertexArrays(1, &quadGeometry_.vao);
   gl::BindVertexArray(quadGeometry_.vao);
@@ -543,8 +523,11 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
   const Vec3 eye = camera.transform()->position() + camera.shakeOffset;
 
   gl::Viewport(0, 0, width, height);
+  // The background takes the grading's tone but not its vignette: a full-screen pass for it
+  // would cost the software rasteriser a tenth of the frame.
   const Color& bg = camera.backgroundColor;
-  gl::ClearColor(bg.r, bg.g, bg.b, 1);
+  const Vec3 background = grading ? Tone(Vec3(bg.r, bg.g, bg.b)) : Vec3(bg.r, bg.g, bg.b);
+  gl::ClearColor(background.x, background.y, background.z, 1);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl::Enable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
@@ -598,17 +581,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
 
   // Opaque items front to back, so the depth test rejects hidden fragments before they are
   // shaded: in batches of light set, mesh and texture, each ordered by the distance of its
-  // items' centres, the batches by their nearest item. Items as large as their distance (floors,
-  // walls around the eye) would either be shaded where nearer things cover them or shade what
-  // they hide: their depth is drawn first and their colour last, so only their visible pixels
-  // are shaded and they still hide what lies behind them. Transparent items one by one, back to
-  // front.
-  std::vector<Visible> occluders;
-  std::erase_if(opaque, [&](const Visible& v) {
-    if (v.item->radius * 2 < v.distance) return false;
-    occluders.push_back(v);
-    return true;
-  });
+  // items' centres (a wide floor's centre is far, so the things standing on it cover it first),
+  // the batches by their nearest item. Transparent items one by one, back to front.
   auto byBatch = [](const Visible& a, const Visible& b) {
     if (a.lights != b.lights) return a.lights < b.lights;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
@@ -616,7 +590,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
     return a.distance < b.distance;
   };
   std::sort(opaque.begin(), opaque.end(), byBatch);
-  std::sort(occluders.begin(), occluders.end(), byBatch);
   std::sort(transparent.begin(), transparent.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
   struct Run {
     const GpuMesh* mesh;  // null: quads of the merged geometry
@@ -642,9 +615,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
   };
-  std::vector<Run> runs, occluderRuns, transparentRuns;
+  std::vector<Run> runs, transparentRuns;
   batch(opaque, runs, true);
-  batch(occluders, occluderRuns, true);
   batch(transparent, transparentRuns, false);
   // Fresh stores each time: the driver need not wait for the previous camera's draws.
   if (!upload_.empty()) {
@@ -701,27 +673,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
 
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
-  if (!occluderRuns.empty() && use(0, whiteTexture_)) {
-    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const Run& r : occluderRuns) draw(r, whiteTexture_);
-    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  }
   for (const Run& r : runs)
     if (use(r.lights, r.texture)) draw(r, r.texture);
-  for (const Run& r : occluderRuns)
-    if (use(r.lights, r.texture)) draw(r, r.texture);
-  if (grading) {
-    // The background is graded like the scene; only pixels nothing covered pass the depth test.
-    gl::DepthMask(GL_FALSE);
-    background_.Use();
-    const Vec3 toned = Tone(Vec3(bg.r, bg.g, bg.b));
-    gl::Uniform3f(background_.Uniform("uColor"), toned.x, toned.y, toned.z);
-    gl::Uniform2f(background_.Uniform("uInverseViewport"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-    gl::BindVertexArray(quadVao_);
-    gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    gl::DepthMask(GL_TRUE);
-    bound = nullptr;
-  }
   if (!transparentRuns.empty()) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

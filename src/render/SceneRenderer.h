@@ -94,13 +94,11 @@ class SceneRenderer {
   static constexpr float kVertexLitShare = 0.2f;
   // By grading, texture, then the number of point lights; each light loop has a constant bound.
   std::array<std::array<std::array<LitProgram, kMaxPointLights + 1>, 2>, 2> lit_;
-  Shader background_;
   std::array<GpuMesh, 5> primitives_{};
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_map<std::string, GLuint> textures_;
   GLuint whiteTexture_ = 0;
   GLuint instanceBuffer_ = 0;
-  GLuint quadVao_ = 0;
   RenderTarget scene_;
   std::unordered_map<std::string, RenderTarget> targets_;
   struct VideoUpload {
