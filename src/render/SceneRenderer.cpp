@@ -625,11 +625,11 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
                    GL_STREAM_DRAW);
   }
   if (!quads_.empty()) UploadQuads();
-  auto draw = [&](const Run& r, GLuint texture) {
+  auto draw = [&](const Run& r) {
     if (r.mesh)
-      DrawBatch(*r.mesh, texture, r.first, r.count);
+      DrawBatch(*r.mesh, r.texture, r.first, r.count);
     else
-      DrawQuads(texture, r.first, r.count);
+      DrawQuads(r.texture, r.first, r.count);
   };
 
   const LitProgram* bound = nullptr;
@@ -674,13 +674,13 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
   for (const Run& r : runs)
-    if (use(r.lights, r.texture)) draw(r, r.texture);
+    if (use(r.lights, r.texture)) draw(r);
   if (!transparentRuns.empty()) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
     for (const Run& r : transparentRuns)
-      if (use(r.lights, r.texture)) draw(r, r.texture);
+      if (use(r.lights, r.texture)) draw(r);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
   }
