@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
@@ -54,8 +53,8 @@ uniform vec3 uSunColor;
 // Point lights far wider than the object are lit per vertex: across it they change too little
 // to need a fragment's work.
 uniform int uVertexLightCount;
-uniform vec4 uVertexLightPosition[4];
-uniform vec3 uVertexLightColor[4];
+uniform vec4 uVertexLightPosition[MAX_POINT_LIGHTS];
+uniform vec3 uVertexLightColor[MAX_POINT_LIGHTS];
 #if VERTEX_SHADED
 out vec4 vShade;
 #else
@@ -76,7 +75,7 @@ void main() {
   vec3 n = normalize(mat3(aModel) * aNormal);
   // Ambient and sun are the same across a flat face, so per vertex they are exact.
   vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
     if (i >= uVertexLightCount) break;
     vec3 d = uVertexLightPosition[i].xyz - world.xyz;
     float d2 = dot(d, d);
@@ -224,7 +223,10 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::Init() {
   // The programs every frame of a plain scene needs are built now; other light counts on first use.
   if (!Lit(0, true, false) || !Lit(kMaxPointLights, true, false)) return false;
-  for (int s = 0; s < 5; ++s) primitives_[static_cast<size_t>(s)] = Upload(MakePrimitive(static_cast<PrimitiveShape>(s)));
+  // The box's data stays for merging boxes on the CPU.
+  boxData_ = MakePrimitive(PrimitiveShape::Box);
+  primitives_[0] = Upload(boxData_);
+  for (int s = 1; s < 5; ++s) primitives_[static_cast<size_t>(s)] = Upload(MakePrimitive(static_cast<PrimitiveShape>(s)));
   const uint32_t white = 0xFFFFFFFFu;
   gl::GenTextures(1, &whiteTexture_);
   gl::BindTexture(GL_TEXTURE_2D, whiteTexture_);
@@ -232,7 +234,6 @@ bool SceneRenderer::Init() {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // one level: no mipmaps to ask for
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
-  boxData_ = MakePrimitive(PrimitiveShape::Box);
   gl::GenVertexArrays(1, &quadGeometry_.vao);
   gl::BindVertexArray(quadGeometry_.vao);
   gl::GenBuffers(1, &quadGeometry_.vbo);
@@ -258,7 +259,8 @@ const SceneRenderer::LitProgram* SceneRenderer::Lit(int pointLights, bool gradin
   LitProgram& p = lit_[grading ? 1 : 0][textured ? 1 : 0][static_cast<size_t>(pointLights)];
   if (p.shader.id()) return &p;
   if (p.failed) return nullptr;
-  const std::string defines = "#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define GRADING " +
+  const std::string defines = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) +
+                              "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define GRADING " +
                               (grading ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + kLitCommon;
   if (!p.shader.Build("lit", defines + kLitVertex, defines + kVignette + kLitFragment)) {
     p.failed = true;
