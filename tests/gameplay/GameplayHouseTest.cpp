@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
-#include "core/CoreTypes.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
@@ -15,15 +13,12 @@
 #include "enemy/EnvironmentManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/PlayerController.h"
-#include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
-#include "platform/WallClock.h"
 #include "platform/World.h"
 #include "platform/content/ContentLoader.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
+#include "PlayWorld.h"
 
 namespace game {
 namespace {
@@ -35,14 +30,7 @@ constexpr double kFrame = 0.02;
 class GameplayHouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetStderr(false);
-    UserPrefs::Reset();
-    engine::RegisterEngineTypes(world.types());
-    RegisterGameTypes(world.types());
-    world.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
-    world.SetWallClock(std::make_unique<engine::FixedWallClock>(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}));
-    loader.InstallSceneProvider();
-    ASSERT_NE(loader.InstantiateTemplate("LevelManager"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(gameplay_testing::PrepareContentWorld(world, loader));
     GameManager::Instance(world);
     world.Tick(kFrame);  // the profile loads
   }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -13,7 +12,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "audio/SoundManager.h"
-#include "core/CoreTypes.h"
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
@@ -24,19 +22,16 @@
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
-#include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
-#include "platform/WallClock.h"
 #include "platform/World.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/input/TouchControls.h"
+#include "PlayWorld.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/services/audio/AudioEmitter.h"
 #include "platform/walker/CharacterWalker.h"
 #include "platform/walker/WalkerCameraController.h"
@@ -57,14 +52,7 @@ constexpr engine::Vec3 kDiningTableTop{-104.5f, 4.55f, -243.5f};
 class HouseScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetStderr(false);
-    UserPrefs::Reset();
-    engine::RegisterEngineTypes(world.types());
-    RegisterGameTypes(world.types());
-    world.SetService<engine::PreferenceStore>(std::make_shared<engine::MemoryPreferenceStore>());
-    world.SetWallClock(std::make_unique<engine::FixedWallClock>(std::chrono::sys_days{std::chrono::year{2026} / 12 / 23}));
-    loader.InstallSceneProvider();
-    ASSERT_NE(loader.InstantiateTemplate("LevelManager"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(gameplay_testing::PrepareContentWorld(world, loader));
     ASSERT_NE(loader.InstantiateTemplate("ItemManager"), nullptr);
     ASSERT_NE(loader.InstantiateTemplate("SoundManager"), nullptr);
     GameManager* game = GameManager::Instance(world);
@@ -110,22 +98,11 @@ class HouseScenarioTest : public ::testing::Test {
     cues.clear();
   }
 
-  void Ticks(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      engine::TouchControls::Get(world).BeginFrame(kFrame);
-      world.Tick(kFrame);
-    }
-  }
+  void Ticks(int frames) { gameplay_testing::TickFrames(world, frames, kFrame); }
   void Seconds(double seconds) { Ticks(static_cast<int>(seconds / kFrame + 0.5)); }
 
   /// A press and release of an action button.
-  void Press(std::string_view key) {
-    engine::TouchControls& controls = engine::TouchControls::Get(world);
-    controls.PressKey(key);
-    Ticks(1);
-    controls.ReleaseKey(key);
-    Ticks(1);
-  }
+  void Press(std::string_view key) { gameplay_testing::PressButton(world, key, kFrame); }
 
   engine::WalkerCameraController* Look() const {
     return player->cameraController ? player->cameraController.Get()

@@ -27,6 +27,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/input/TouchControls.h"
+#include "PlayWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -170,22 +171,11 @@ class InteractionFixture : public ::testing::Test {
   /// Persistent objects a test needs before the level controller wakes (it asks the screen router).
   virtual void BeforeLevel() {}
 
-  void Ticks(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      engine::TouchControls::Get(world).BeginFrame(kFrame);
-      world.Tick(kFrame);
-    }
-  }
+  void Ticks(int frames) { gameplay_testing::TickFrames(world, frames, kFrame); }
   void Seconds(double seconds) { Ticks(static_cast<int>(seconds / kFrame + 0.5)); }
 
   /// A press and release of an action button, seen by the next frame.
-  void Press(std::string_view key) {
-    engine::TouchControls& controls = engine::TouchControls::Get(world);
-    controls.PressKey(key);
-    Ticks(1);
-    controls.ReleaseKey(key);
-    Ticks(1);
-  }
+  void Press(std::string_view key) { gameplay_testing::PressButton(world, key, kFrame); }
 
   /// A world object with a box collider and, optionally, the InteractableObjects of its kind.
   engine::GameObject* Thing(std::string name, std::string tag = "Untagged") {
