@@ -187,39 +187,36 @@ def floor_box(room, name, x0, x1, z0, z1, top, color, tag="indoor", thickness=SL
            color, tag)
 
 
-def wall_x(room, name, x0, x1, z, base, color, openings=(), height=STOREY):
-    """A wall along x at z, with openings (centre x, width, sill, head) cut out."""
+def wall(room, name, a0, a1, across, base, color, openings, height, along_x):
+    """A wall from a0 to a1 along x (at z = across) or along z (at x = across), with openings
+    (centre, width, sill, head) cut out."""
+    def place(centre, y, length, tall):
+        position = (centre, y, across) if along_x else (across, y, centre)
+        size = (length, tall, WALL) if along_x else (WALL, tall, length)
+        return position, size
+
     cuts = sorted(openings)
-    edges = [x0]
-    for cx, w, sill, head in cuts:
-        edges += [cx - w / 2, cx + w / 2]
-    edges.append(x1)
+    edges = [a0]
+    for c, w, sill, head in cuts:
+        edges += [c - w / 2, c + w / 2]
+    edges.append(a1)
     for i in range(0, len(edges), 2):
         a, b = edges[i], edges[i + 1]
         if b - a > 0.01:
-            static(room, f"{name}_{i // 2}", ((a + b) / 2, base + height / 2, z), (b - a, height, WALL), color)
-    for cx, w, sill, head in cuts:
+            static(room, f"{name}_{i // 2}", *place((a + b) / 2, base + height / 2, b - a, height), color)
+    for c, w, sill, head in cuts:
         if sill > 0.01:
-            static(room, f"{name}_Sill{cx:.0f}", (cx, base + sill / 2, z), (w, sill, WALL), color)
+            static(room, f"{name}_Sill{c:.0f}", *place(c, base + sill / 2, w, sill), color)
         if head < height - 0.01:
-            static(room, f"{name}_Head{cx:.0f}", (cx, base + (head + height) / 2, z), (w, height - head, WALL), color)
+            static(room, f"{name}_Head{c:.0f}", *place(c, base + (head + height) / 2, w, height - head), color)
+
+
+def wall_x(room, name, x0, x1, z, base, color, openings=(), height=STOREY):
+    wall(room, name, x0, x1, z, base, color, openings, height, along_x=True)
 
 
 def wall_z(room, name, z0, z1, x, base, color, openings=(), height=STOREY):
-    cuts = sorted(openings)
-    edges = [z0]
-    for cz, w, sill, head in cuts:
-        edges += [cz - w / 2, cz + w / 2]
-    edges.append(z1)
-    for i in range(0, len(edges), 2):
-        a, b = edges[i], edges[i + 1]
-        if b - a > 0.01:
-            static(room, f"{name}_{i // 2}", (x, base + height / 2, (a + b) / 2), (WALL, height, b - a), color)
-    for cz, w, sill, head in cuts:
-        if sill > 0.01:
-            static(room, f"{name}_Sill{cz:.0f}", (x, base + sill / 2, cz), (WALL, sill, w), color)
-        if head < height - 0.01:
-            static(room, f"{name}_Head{cz:.0f}", (x, base + (head + height) / 2, cz), (WALL, height - head, w), color)
+    wall(room, name, z0, z1, x, base, color, openings, height, along_x=False)
 
 
 DOOR = (1.2, 0.0, 2.1)      # width, sill, head
