@@ -9,7 +9,7 @@
 #include "core/UserPrefs.h"
 #include "gameplay/DoorLockSystem.h"
 #include "gameplay/InteractableObjects.h"
-#include "gameplay/ObjectTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -24,7 +24,7 @@ class DoorLockSystemTest : public ::testing::Test {
   void SetUp() override {
     UserPrefs::Reset();
     engine::RegisterEngineTypes(world.types());
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
   }
   void TearDown() override { UserPrefs::Reset(); }
 
@@ -153,7 +153,7 @@ TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
   UserPrefs::Reset();  // level 0: its list is empty, so the system leaves both doors as read
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
   engine::ContentLoader content(world, root);
   content.SetStrict(true);
   engine::GameObject* doors = content.InstantiateTemplate("Doors");
