@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../helpers/TempFolder.h"
 #include "core/UserPrefs.h"
 #include "gameplay/DoorLockSystem.h"
 #include "gameplay/InteractableObjects.h"
@@ -139,7 +140,8 @@ TEST(DoorLockModels, EveryLockHasItsOwnChild) {
 
 /// The per-level lists and a permanent lock come from content.
 TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "prankhouse_door_locks";
+  engine::test::TempFolder folder;
+  const std::filesystem::path& root = folder.Path();
   std::filesystem::create_directories(root / "templates");
   std::ofstream(root / "templates" / "Doors.json") << R"({
     "name": "Doors",
@@ -165,7 +167,6 @@ TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
   EXPECT_EQ(locks->interactableObjects[1].interactableObjects[1].Get(),
             doors->transform()->Find("Back")->gameObject()->GetComponent<InteractableObjects>());
   EXPECT_EQ(locks->interactableObjects[1].interactableObjects[1]->unLockWith, UnLockedOn::Permanent);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace
