@@ -12,7 +12,7 @@
 #include "app/GameReport.h"
 #include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "menus/FirstSceneLoader.h"
 #include "menus/LoadingScreen.h"
 #include "platform/EngineTypes.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -144,7 +144,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
   fs::path File() const { return SqlitePreferenceStore::FileIn(folder_.Path()); }
 
-  testing::ScratchDirectory folder_;
+  test::TempFolder folder_;
 };
 
 TEST_F(SqlitePreferenceStoreTest, OnlySavedChangesSurviveReopening) {

@@ -1,4 +1,4 @@
-#include "menus/Note.h"
+#include "core/Note.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/World.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/EngineTypes.h"
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
