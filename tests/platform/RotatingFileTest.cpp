@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/ScratchDirectory.h"
+#include "../helpers/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 std::string Numbered(int i) { return "line " + std::to_string(1000 + i); }  // 9 bytes + newline
 
 TEST(RotatingFileTest, RotatesBySizeKeepingTheNewestLinesWholeAndInOrder) {
-  testing::ScratchDirectory folder;
+  test::TempFolder folder;
   const auto file = folder / "game.log";
   RotatingFile out(/*limitBytes=*/100, /*keptFiles=*/2);
   ASSERT_TRUE(out.Open(file));
@@ -40,7 +40,7 @@ TEST(RotatingFileTest, RotatesBySizeKeepingTheNewestLinesWholeAndInOrder) {
 }
 
 TEST(RotatingFileTest, ReopeningCountsWhatTheFileAlreadyHolds) {
-  testing::ScratchDirectory folder;
+  test::TempFolder folder;
   const auto file = folder / "events.jsonl";
   {
     RotatingFile out(100, 1);
@@ -56,7 +56,7 @@ TEST(RotatingFileTest, ReopeningCountsWhatTheFileAlreadyHolds) {
 }
 
 TEST(RotatingFileTest, ALineLongerThanTheLimitIsWrittenWhole) {
-  testing::ScratchDirectory folder;
+  test::TempFolder folder;
   const auto file = folder / "big.log";
   RotatingFile out(16, 1);
   ASSERT_TRUE(out.Open(file));
