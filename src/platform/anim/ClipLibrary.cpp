@@ -11,21 +11,13 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/content/ContentData.h"
 
 namespace engine {
 
 using nlohmann::json;
 
 namespace {
-
-#ifndef PRANKHOUSE_CONTENT_DIR
-#define PRANKHOUSE_CONTENT_DIR "content"
-#endif
-
-std::filesystem::path& Root() {
-  static std::filesystem::path root = PRANKHOUSE_CONTENT_DIR;
-  return root;
-}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -288,12 +280,12 @@ std::filesystem::path ClipLibrary::PathOf(std::string_view name, std::string_vie
   std::filesystem::path path(name);
   const bool hasExtension = name.size() >= 5 && name.substr(name.size() - 5) == ".json";
   if (!hasExtension) path += std::string(suffix);
-  return path.is_absolute() ? path : Root() / "clips" / path;
+  return path.is_absolute() ? path : engine::ContentRoot() / "clips" / path;
 }
 
-void ClipLibrary::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+void ClipLibrary::SetContentRoot(std::filesystem::path root) { engine::SetContentRoot(std::move(root)); }
 
-const std::filesystem::path& ClipLibrary::ContentRoot() { return Root(); }
+const std::filesystem::path& ClipLibrary::ContentRoot() { return engine::ContentRoot(); }
 
 std::shared_ptr<const ClipLibrary> ClipLibrary::Load(World& world, std::string_view name) {
   const std::string path = PathOf(name).string();
