@@ -1,7 +1,5 @@
 #include "gameplay/InteractableKinds.h"
 
-#include "gameplay/InteractableObjects.h"
-
 namespace game {
 namespace {
 
@@ -9,8 +7,8 @@ using S = AnimationState;
 using K = AnimationObject;
 using C = SoundState;
 
-constexpr double kDoor = InteractableObjects::kDoorCloseDelay;
-constexpr double kBookRack = InteractableObjects::kBookRackCloseDelay;
+constexpr double ObjectsTuning::*kDoor = &ObjectsTuning::doorCloseDelaySeconds;
+constexpr double ObjectsTuning::*kBookRack = &ObjectsTuning::bookRackCloseDelaySeconds;
 
 const InteractableKind kKinds[] = {
     {.kind = K::DoubleDoor, .waitsForClip = true, .otherwise = S::None},

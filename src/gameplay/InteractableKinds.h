@@ -4,6 +4,7 @@
 #include "core/SoundState.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
+#include "gameplay/GameplayTunables.h"
 
 namespace game {
 
@@ -26,8 +27,9 @@ struct InteractableToggle {
   /// `a` → `b` opens the occlusion portal; every other operation of the kind closes it once the
   /// clip has ended.
   bool portal = false;
-  /// Seconds after `a` → `b` until the object operates itself again (0: it stays).
-  double selfClose = 0;
+  /// The tunable holding the seconds after `a` → `b` until the object operates itself again;
+  /// null: it stays.
+  double ObjectsTuning::*selfClose = nullptr;
 };
 
 /// What operating a table-driven kind does around its pairs: play the clip named after the

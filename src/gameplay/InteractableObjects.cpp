@@ -12,6 +12,7 @@
 #include "enemy/VendingMachine.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableKinds.h"
 #include "gameplay/MissionRouting.h"
 #include "gameplay/OcclusionPortal.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr std::string_view kLog = "objects";
 using S = AnimationState;
 using K = AnimationObject;
+
+const ObjectsTuning& Tuning() { return GameplayTunables::Get().objects; }
 
 GameplayManager* LevelController(engine::World& world) { return GameplayManager::Live(world); }
 
@@ -264,10 +267,11 @@ bool InteractableObjects::OperateByTable(engine::ClipPlayer& player) {
       SetPortal(player, true);
       portalOpened = true;
     }
-    if (pair->selfClose > 0) {
+    const double closeAfter = pair->selfClose ? Tuning().*(pair->selfClose) : 0;
+    if (closeAfter > 0) {
       // Opened again before it closed by itself: only the newest close stays.
       CancelInvoke("CloseDoor");
-      Invoke("CloseDoor", pair->selfClose);
+      Invoke("CloseDoor", closeAfter);
     }
   } else if (pair) {
     currentAnimationState = pair->a;
@@ -367,17 +371,17 @@ void InteractableObjects::ClaimSpeed() {
   LevelEvent(world(), AnalyticsManager::Consts::SpeedPowerAd);
   Cue(SoundState::PowerUpGrabSoundSpeed);
   PickupGesture();
-  UserPrefs::currentPlayerSpeed = kBoostedSpeed;
+  UserPrefs::currentPlayerSpeed = Tuning().boostedPlayerSpeed;
   if (ControlPanel* controls = Controls(world())) {
-    controls->speedTimeDuration = kPowerUpSeconds;
+    controls->speedTimeDuration = Tuning().powerUpSeconds;
     ShowLabel(controls->speedTimer.Get(), true);
   }
   StartCoroutine(SpeedBoostEnds());
 }
 
 engine::Routine InteractableObjects::SpeedBoostEnds() {
-  co_await engine::WaitForSeconds(kPowerUpSeconds);
-  UserPrefs::currentPlayerSpeed = kNormalSpeed;
+  co_await engine::WaitForSeconds(Tuning().powerUpSeconds);
+  UserPrefs::currentPlayerSpeed = Tuning().normalPlayerSpeed;
   if (ControlPanel* controls = Controls(world())) {
     controls->speedTimeDuration = 0;
     ShowLabel(controls->speedTimer.Get(), false);
@@ -395,7 +399,7 @@ void InteractableObjects::ClaimSleep() {
   Cue(SoundState::PowerUpGrabSound);
   PickupGesture();
   if (ControlPanel* controls = Controls(world())) {
-    controls->sleepTimeDuration = kPowerUpSeconds;
+    controls->sleepTimeDuration = Tuning().powerUpSeconds;
     ShowLabel(controls->sleepTimer.Get(), true);
   }
   if (EnemyAI* scientist = Scientist(world())) {
@@ -412,7 +416,8 @@ void InteractableObjects::ClaimEnergy() {
   Cue(SoundState::EnergyUsed);
   PickupGesture();
   // The unlimited-energy period is the stored deadline the counters canvas counts down to.
-  UserPrefs::energyUnlimitedTimeDiffernce = engine::AddSeconds(world().clock().LocalNow(), 15 * 60);
+  UserPrefs::energyUnlimitedTimeDiffernce =
+      engine::AddSeconds(world().clock().LocalNow(), Tuning().unlimitedEnergySeconds);
   UserPrefs::EnergyUnilimitedTimer();
   if (EngeryBarManager* meter = world().FindObjectOfType<EngeryBarManager>(true)) {
     meter->energyFull = true;

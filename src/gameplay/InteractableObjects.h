@@ -69,14 +69,6 @@ class InteractableObjects : public engine::Component {
   engine::Vec3 finalRotation{0.0f};
   engine::Vec3 finalScale{1.0f};
 
-  /// Seconds until a door or the book rack closes itself after opening.
-  static constexpr double kDoorCloseDelay = 3;
-  static constexpr double kBookRackCloseDelay = 5;
-  /// Player speeds with and without the speed power-up, and how long the power-ups last.
-  static constexpr int kBoostedSpeed = 9;
-  static constexpr int kNormalSpeed = 6;
-  static constexpr float kPowerUpSeconds = 60;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
