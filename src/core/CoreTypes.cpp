@@ -11,6 +11,7 @@
 #include "hud/HudTypes.h"
 #include "menus/BootTypes.h"
 #include "menus/MenusTypes.h"
+#include "missions/MissionsTypes.h"
 #include "platform/TypeRegistry.h"
 #include "services/AdsTypes.h"
 #include "services/NotificationTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterInteractionTypes(registry);
   RegisterObjectTypes(registry);
   RegisterInventoryTypes(registry);
+  RegisterMissionsTypes(registry);
 }
 
 }  // namespace game

@@ -146,7 +146,7 @@ TEST_F(HouseContentTest, EveryOperableObjectStartsInAStateItsClipPlayerCanPlay) 
       }
       // Clip players the mission checks play named clips on ("BlueCard", "InkPouring", …).
       if (name == "BiometricMachine" || name == "SoupBowlParent" || name == "MainValve" || name == "BathtubBody" ||
-          name == "VendingMachine")
+          name == "VendingMachine" || name == "GiftBoxPivot")
         continue;
       EXPECT_TRUE(found) << name << " is named after no clip it can play";
     }

@@ -707,6 +707,20 @@ add("Kitchen", target("TableCloth", (-105.5, GROUND_Y + 0.76, -243.5), (2.0, 0.0
 for i, x in enumerate([-106.5, -104.5]):
     for j, z in enumerate([-242.6, -244.4]):
         furniture(kt, f"DiningChair{i}{j}", (x, GROUND_Y + 0.45, z), (0.45, 0.9, 0.45), "#6e4e30")
+# The gift box of the spider prank on the coffee table: the lid swings open on its hinge when cut,
+# the body takes the spider once the lid is off, and the taped box can be carried to the table cloth.
+add("LivingRoom", obj("GiftBox", (-105.3, GROUND_Y + 0.4, -235.6), None, None,
+                      [{"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.34, 0.32, 0.34], "enabled": False},
+                       comp("InteractableObjects", animationObject="DoublePickupObject", finalPosition=[0, 0.02, 0])], [
+    obj("GiftBoxPivot", (0, 0.29, 0), None, None,
+        [player(), {"type": "BoxCollider", "size": [0.36, 0.05, 0.36]}],
+        [obj("Hinge", (0, 0, -0.17), None, None, [], [
+            obj("Lid", (0, 0, 0.17), None, (0.36, 0.05, 0.36), [render("#f0d040")]),
+            obj("Ribbon", (0, 0.03, 0.17), None, (0.06, 0.01, 0.37), [render("#c02040")])])]),
+    obj("GiftBoxBase", (0, 0.135, 0), None, None,
+        [{"type": "BoxCollider", "size": [0.32, 0.27, 0.32], "enabled": False}],
+        [obj("Model", None, None, (0.34, 0.27, 0.34), [render("#d04080")]),
+         obj("RibbonFront", (0, 0, 0.172), None, (0.06, 0.27, 0.005), [render("#f0d040")])])]))
 add("Kitchen", target("CoffeeCup", (-105.9, GROUND_Y + 0.83, -243.3), (0.09, 0.12, 0.09), "#f4f4f4", [1],
                       shape="Cylinder", children=[obj("Coffee", (0, 0.05, 0), None, (0.08, 0.01, 0.08),
                                                       [render("#3a2010", "Cylinder")])]))
