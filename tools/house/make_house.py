@@ -790,7 +790,7 @@ add("Kitchen", fixture("Bin1Move", "Bin", (-101.6, GROUND_Y + 0.3, -244.5), (0.3
 bt = "Bathroom"
 furniture(bt, "BathtubShell", (-88.6, GROUND_Y + 0.3, -246.8), (2.4, 0.6, 1.0), "#f4f4f4")
 add("Bathroom", obj("BathtubBody", (-88.6, GROUND_Y, -246.8), None, None, [player()], [
-    target("Bathtub_WaterPlain", (0, 0.55, 0), (2.2, 0.05, 0.8), "#7ab8e0", [5], children=[
+    target("Bathtub_WaterPlain", (0, 0.62, 0), (2.2, 0.05, 0.8), "#7ab8e0", [5], children=[
         obj("GameObject", (0, 0.1, 0.6)),
         obj("Ink", (0, 0.03, 0), None, (2.15, 0.01, 0.75), [render("#101018")], active=False),
         obj("Foam", (0, 0.1, 0), None, None, [], [
