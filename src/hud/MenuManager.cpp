@@ -88,6 +88,9 @@ void MenuManager::Awake() {
     videoPlayer = cinematicPlayerObj->GetComponentInChildren<engine::VideoPlayer>(true);
     if (engine::Transform* skip = cinematicPlayerObj->transform()->Find("SkipButton")) videSkipButton = skip->gameObject();
   }
+  // The overlay's skip button ends the video; it lives and dies with the router's canvas.
+  if (videSkipButton)
+    if (auto* skip = videSkipButton->GetComponent<engine::Button>()) skip->onClick.Subscribe(this, &MenuManager::SkipVideo);
 }
 
 void MenuManager::OnEnable() {
