@@ -7,7 +7,6 @@
 #include "gameplay/GameplayManager.h"
 #include "gameplay/PlayerCamera.h"
 #include "gameplay/PlayerController.h"
-#include "hud/EngeryBarManager.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
@@ -20,7 +19,6 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.Register<PlayerCamera>("PlayerCamera");
   registry.Register<EnemyAI>("EnemyAI");
   registry.Register<ThreatRange>("ThreatRange");
-  registry.Register<EngeryBarManager>("EngeryBarManager");
 }
 
 }  // namespace game

@@ -1,10 +1,20 @@
 #include "hud/HudTypes.h"
 
+#include "hud/CanvasMain.h"
+#include "hud/EngeryBarManager.h"
+#include "hud/GoldCoinsHandler.h"
 #include "hud/MenuManager.h"
+#include "hud/UIManager.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
-void RegisterHudTypes(engine::TypeRegistry& registry) { registry.Register<MenuManager>("MenuManager"); }
+void RegisterHudTypes(engine::TypeRegistry& registry) {
+  registry.Register<MenuManager>("MenuManager");
+  registry.Register<UIManager>("UIManager");
+  registry.Register<EngeryBarManager>("EngeryBarManager");
+  registry.Register<CanvasMain>("CanvasMain");
+  registry.Register<GoldCoinsHandler>("GoldCoinsHandler");
+}
 
 }  // namespace game

@@ -167,3 +167,26 @@ void MenuManager::PauseScreen() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Until the store's panels exist, each of its entries opens the store screen as it is.
+void MenuManager::HintScreen() {
+  if (storeObj) storeObj->SetActive(true);
+}
+
+void MenuManager::EnergyScreen() {
+  if (storeObj) storeObj->SetActive(true);
+}
+
+void MenuManager::CoinScreen() {
+  if (storeObj) storeObj->SetActive(true);
+}
+
+void MenuManager::FailScreen(bool /*isCaught*/) {
+  if (GameplayManager* level = GameplayManager::Live(world())) level->isGamePlaying = false;
+  if (failObj) failObj->SetActive(true);
+  if (gameManager) gameManager->ChangeState(SoundState::EnergyWarningOff);
+}
+
+}  // namespace game

@@ -33,6 +33,12 @@ class MenuManager : public SingeltonBase<MenuManager> {
   /// Opens the pause panel and stops the level (time scale 0); without a pause panel nothing pauses,
   /// since nothing could resume.
   void PauseScreen();
+  /// The store screen on its hint, energy or coins panel.
+  void HintScreen();
+  void EnergyScreen();
+  void CoinScreen();
+  /// The fail panel; `isCaught` plays the caught animation first.
+  void FailScreen(bool isCaught);
   /// Watches the pending scene operation: the loading indicator stays up until it is done.
   void Update() override;
 

@@ -494,6 +494,7 @@ class InLevelUIContentTest : public ControlPanelTest {
     engine::RegisterEngineTypes(world.types());
     RegisterMenusTypes(world.types());
     RegisterInteractionTypes(world.types());
+    RegisterHudTypes(world.types());
     RegisterInventoryTypes(world.types());
     content.SetStrict(true);
   }
