@@ -30,6 +30,7 @@ test-sanitize: deps
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build build -j $(JOBS) --target benchmarks
 	@mkdir -p build/bench
 	@scripts/run-benchmarks build/bench
 
