@@ -1,6 +1,9 @@
 # Every target installs missing Debian packages first, so on a fresh machine
 # `make play` and `make test` are the whole set-up.
-JOBS ?= $(shell nproc)
+
+# Parallel jobs of the builds and ctest: the caller's -jN when given (`make -j8 test`), else one
+# per core. Ninja runs its own jobs, so the number is passed on rather than the jobserver.
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 FUZZ_SECONDS ?= 20
 
 .PHONY: all deps build play test test-sanitize bench fuzz clean
@@ -40,4 +43,4 @@ fuzz: deps
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-debug build-sanitize build-fuzz
+	rm -rf build build-dev build-debug build-sanitize build-fuzz

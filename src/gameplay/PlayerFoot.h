@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "platform/Component.h"
 #include "platform/Describe.h"
 
