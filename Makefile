@@ -4,7 +4,9 @@
 # Parallel jobs of the builds and ctest: the caller's -jN when given (`make -j8 test`), else one
 # per core. Ninja runs its own jobs, so the number is passed on rather than the jobserver.
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+# Seconds each fuzzer runs: `make fuzz` for the long runs, `make test` for a short pass.
 FUZZ_SECONDS ?= 20
+TEST_FUZZ_SECONDS ?= 3
 
 .PHONY: all deps build play test test-sanitize bench fuzz clean
 
@@ -25,7 +27,7 @@ play: build
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
