@@ -7,6 +7,8 @@ JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 # Seconds each fuzzer runs: `make fuzz` for the long runs, `make test` for a short pass.
 FUZZ_SECONDS ?= 20
 TEST_FUZZ_SECONDS ?= 3
+# Warnings are errors in CI (CI=true), so a new warning cannot land unseen.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 
 .PHONY: all deps build play test test-sanitize bench fuzz clean
 
@@ -16,7 +18,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 # Until the main menu's screens exist, play boots the game and starts level 1 in the house.
@@ -30,7 +32,7 @@ test: build
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 test-sanitize: deps
-	@cmake --preset sanitize >/dev/null
+	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 

@@ -21,6 +21,7 @@
 #include "missions/ILevelScript.h"
 #include "missions/IRevealItem.h"
 #include "platform/GameObject.h"
+#include "platform/InWorld.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -86,8 +87,7 @@ void GameplayManager::Describe(engine::TypeBuilder<GameplayManager>& t) {
 }
 
 GameplayManager* GameplayManager::Live(engine::World& world) {
-  GameplayManager* current = instance.Get();
-  return current && &current->world() == &world ? current : nullptr;
+  return engine::InWorld(instance, world);
 }
 
 void GameplayManager::Awake() {
