@@ -44,6 +44,8 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// scientist {state, position, roam_point, chases, catches, asleep}; a catch makes the level failed.
+  void AddScientist(nlohmann::json& report) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 

@@ -3,7 +3,7 @@
 #include "audio/AudioTypes.h"
 #include "core/CatalogueTypes.h"
 #include "core/GameManager.h"
-#include "enemy/EnvironmentTypes.h"
+#include "enemy/EnemyTypes.h"
 #include "gameplay/InteractionTypes.h"
 #include "gameplay/InventoryTypes.h"
 #include "gameplay/ObjectTypes.h"
@@ -26,7 +26,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterBootTypes(registry);
   RegisterMenusTypes(registry);
   RegisterHudTypes(registry);
-  RegisterEnvironmentTypes(registry);
+  RegisterEnemyTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterInteractionTypes(registry);
   RegisterObjectTypes(registry);

@@ -1,6 +1,5 @@
 #include "gameplay/ObjectTypes.h"
 
-#include "enemy/ElectricTrapsHandler.h"
 #include "enemy/VendingMachine.h"
 #include "gameplay/DoorLockSystem.h"
 #include "gameplay/InteractableObjectPerLevel.h"
@@ -16,7 +15,6 @@ void RegisterObjectTypes(engine::TypeRegistry& registry) {
   registry.Register<DoorLockSystem>("DoorLockSystem");
   registry.Register<OcclusionPortal>("OcclusionPortal");
   registry.Register<VendingMachine>("VendingMachine");
-  registry.Register<ElectricTrapsHandler>("ElectricTrapsHandler");
 }
 
 }  // namespace game

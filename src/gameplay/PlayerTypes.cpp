@@ -1,7 +1,5 @@
 #include "gameplay/PlayerTypes.h"
 
-#include "enemy/EnemyAI.h"
-#include "enemy/ThreatRange.h"
 #include "gameplay/AnimationControl.h"
 #include "gameplay/GameplayConfig.h"
 #include "gameplay/GameplayManager.h"
@@ -18,8 +16,6 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
   registry.Register<PlayerController>("PlayerController");
   registry.Register<AnimationControl>("AnimationControl");
   registry.Register<PlayerCamera>("PlayerCamera");
-  registry.Register<EnemyAI>("EnemyAI");
-  registry.Register<ThreatRange>("ThreatRange");
   registry.Register<EngeryBarManager>("EngeryBarManager");
 }
 

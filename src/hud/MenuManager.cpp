@@ -151,6 +151,12 @@ void MenuManager::ObjectiveScreen() {
 
 namespace game {
 
+void MenuManager::FailScreen(bool enemyCatch) {
+  isEnemyCatch = enemyCatch;
+  if (GameplayManager* level = GameplayManager::Live(world())) level->isGamePlaying = false;
+  if (failObj) failObj->SetActive(true);
+}
+
 void MenuManager::PauseScreen() {
   if (!pauseObj) {
     engine::Log::Debug("ui", "no pause panel; the level goes on");

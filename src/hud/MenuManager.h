@@ -33,6 +33,8 @@ class MenuManager : public SingeltonBase<MenuManager> {
   /// Opens the pause panel and stops the level (time scale 0); without a pause panel nothing pauses,
   /// since nothing could resume.
   void PauseScreen();
+  /// The level is lost (caught by the scientist when `isEnemyCatch`): the fail panel opens.
+  void FailScreen(bool isEnemyCatch);
   /// Watches the pending scene operation: the loading indicator stays up until it is done.
   void Update() override;
 
@@ -51,6 +53,7 @@ class MenuManager : public SingeltonBase<MenuManager> {
   std::shared_ptr<engine::AsyncOperation> temp;  // the scene load or unload under way
   bool isPowerUpSkip = false;  // the current level's intro was shown before
   bool isRewardSkip = false;   // the current level's outro was shown before
+  bool isEnemyCatch = false;   // the open fail panel follows a catch
 
  protected:
   /// Keeps the canvas across scene loads; the first Instance access finds it by lookup.
