@@ -83,8 +83,9 @@ void EnemySensors::PrankCheck(const engine::GameObject& touched, bool entering) 
   const EnemyState state = enemy->enemyState;
   const bool completed = touched.CompareTag("LevelCompleted");
   if (entering) {
-    if (enemy->isChasing || state == EnemyState::Attacking || state == EnemyState::Completed ||
-        state == EnemyState::Failed)
+    // Not while chasing: the flag is still clear while he points, the state already says Chase.
+    if (enemy->isChasing || state == EnemyState::Chase || state == EnemyState::Attacking ||
+        state == EnemyState::Completed || state == EnemyState::Failed)
       return;
   } else {
     // Staying at the prank counts once the chase and its cool-down are over.
