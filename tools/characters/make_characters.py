@@ -133,7 +133,10 @@ def trigger(name, shape, behaviour, pos=(0, 0, 0), **size):
 def scientist_behaviour(sci):
     # His own rays start inside his body: the body is on the layer rays leave out.
     sci["layer"] = "Ignore Raycast"
-    comps = [c for c in sci["components"] if c["type"] not in ("NavMeshAgent", "EnemyAI", "Rigidbody")]
+    # No solid body: touching him is the catch (his "Body" hull), and a solid capsule would only
+    # cost the player's every step a convex test against it.
+    comps = [c for c in sci["components"] if c["type"] not in ("NavMeshAgent", "EnemyAI", "Rigidbody",
+                                                                "CapsuleCollider")]
     head = find_child(sci, "Head")
     if head is not None and not any(c["type"] == "SkinnedMeshRenderer" for c in head["components"]):
         head["components"].append({"type": "SkinnedMeshRenderer", "blendShapeWeights": [0]})
