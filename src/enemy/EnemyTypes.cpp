@@ -8,16 +8,15 @@
 #include "enemy/EnemyBody.h"
 #include "enemy/EnemyFoot.h"
 #include "enemy/EnemySensors.h"
-#include "enemy/EnvironmentManager.h"
+#include "enemy/EnvironmentTypes.h"
 #include "enemy/ThreatRange.h"
+#include "enemy/VendingMachine.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
 void RegisterEnemyTypes(engine::TypeRegistry& registry) {
-  registry.Register<EnvironmentManager>("EnvironmentManager");
-  registry.Register<EnvironmentManager::Environments>("EnvironmentManager.Environments");
-  registry.Register<EnvironmentManager::Activity>("EnvironmentManager.Activity");
+  RegisterEnvironmentTypes(registry);
   registry.Register<EnemyAI>("EnemyAI");
   registry.Register<EnemyBody>("EnemyBody");
   registry.Register<EnemySensors>("EnemySensors");
@@ -26,6 +25,7 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
   registry.Register<DogController>("DogController");
   registry.Register<BearTrap>("BearTrap");
   registry.Register<ElectricTrap>("ElectricTrap");
+  registry.Register<VendingMachine>("VendingMachine");
   registry.Register<ElectricTrapsHandler>("ElectricTrapsHandler");
 }
 

@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the scientist's components, his dog's, the traps and the house's roam data.
+/// Registers the scientist, his sensors, the traps and power-up dispensers and the house's roam data under their class names.
 void RegisterEnemyTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -4,9 +4,9 @@ if(NOT SCENE)
   set(SCENE DesktopTest)
 endif()
 separate_arguments(EXTRA)
-# One data directory per script and mode: runs in parallel must not share a profile.
-get_filename_component(script_name "${SCRIPT}" NAME_WE)
-set(data "${CMAKE_CURRENT_BINARY_DIR}/script_run_data_${script_name}_${SCENE}_${DESKTOP}")
+# One folder per script and mode: runs of several scripts go on in parallel.
+get_filename_component(scriptName "${SCRIPT}" NAME_WE)
+set(data "${CMAKE_CURRENT_BINARY_DIR}/script_run_data_${scriptName}_${DESKTOP}")
 file(REMOVE_RECURSE "${data}")
 set(run "${BIN}")
 set(mode --headless)

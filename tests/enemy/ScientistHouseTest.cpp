@@ -179,10 +179,9 @@ TEST_F(ScientistHouseTest, AChaseRunsAtThePlayerAndTheCatchEndsInTheFailScreen) 
   Seconds(3);
   EXPECT_EQ(enemy->enemyState, EnemyState::Attacking);
   EXPECT_EQ(enemy->catchCount(), 1);
-  MenuManager* router = MenuManager::Instance(world);
-  EXPECT_FALSE(router->isEnemyCatch) << "the catch scene plays first";
+  EXPECT_TRUE(manager->isGamePlaying) << "the catch scene plays first";
   Seconds(5.2);
-  EXPECT_TRUE(router->isEnemyCatch);
+  EXPECT_FALSE(manager->isGamePlaying) << "the fail screen has opened";
   EXPECT_EQ(player->playerState, PlayerStates::Caught);
   EXPECT_GT(CueCount(SoundState::AriCaught), 0);
   EXPECT_GT(CueCount(SoundState::LevelFailed), 0);

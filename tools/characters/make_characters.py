@@ -79,6 +79,10 @@ scientist = {
   {"name": "HandPickup", "position": [0.3, 1.05, -0.35]},
   {"name": "TargetTransform", "position": [0, 1.0, -0.55]},
   {"name": "DogFollow", "position": [0.8, 0, 0.8]},
+  # What he sees, drawn into the HUD's inset while the player has it open.
+  {"name": "EnemyCamera", "position": [0, 1.72, -0.2], "rotation": [-10, 0, 0], "active": False,
+   "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
+                   "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
   {"name": "ThreatRange",
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
                   {"type": "ThreatRange", "enemyController": "Scientist"}]}
@@ -153,6 +157,8 @@ def scientist_behaviour(sci):
              "Rot": [[15, 135, 0], [8, 180, 0], [5, 215, 0]]}
     if head is not None:
         enemy["head"] = path_to(sci, "Head")
+    if find_child(sci, "EnemyCamera") is not None:
+        enemy["RenderCamera"] = path_to(sci, "EnemyCamera")
     sci["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360,
                           "acceleration": 12}] + comps + [enemy]
     points = {"LineOfSight": [0, 1.65, -0.15], "HandPickup": [0.3, 1.05, -0.35], "HandTarget": [0, 1.25, -0.5],
