@@ -9,7 +9,7 @@
 namespace engine {
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(const SkinnedMeshRenderer& other)
-    : Component(other), blendShapes(other.blendShapes), weights_(other.weights_) {
+    : Component(other), blendShapes(other.blendShapes), blendShapeWeights(other.blendShapeWeights) {
   // The copy's parts are cloned in the pose the weights gave them: keep the original's rest pose.
   if (other.resolved_) copiedRest_ = other.parts_;
 }
@@ -21,8 +21,8 @@ int SkinnedMeshRenderer::GetBlendShapeIndex(std::string_view name) const {
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
-  if (index < 0 || index >= static_cast<int>(weights_.size())) return 0;
-  return weights_[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(blendShapeWeights.size())) return 0;
+  return blendShapeWeights[static_cast<size_t>(index)];
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
@@ -30,17 +30,20 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     Log::Warning("graphics", "'", gameObject() ? gameObject()->name() : std::string(), "' has no blend shape ", index);
     return;
   }
-  weights_.resize(blendShapes.size(), 0.0f);
-  weights_[static_cast<size_t>(index)] = std::clamp(weight, 0.0f, 100.0f);
+  blendShapeWeights.resize(blendShapes.size(), 0.0f);
+  blendShapeWeights[static_cast<size_t>(index)] = std::clamp(weight, 0.0f, 100.0f);
   Apply(index);
 }
 
 void SkinnedMeshRenderer::Awake() {
-  weights_.resize(blendShapes.size(), 0.0f);
+  blendShapeWeights.resize(blendShapes.size(), 0.0f);
   if (blendShapes.empty()) return;
   Resolve();
-  for (int i = 0; i < blendShapeCount(); ++i)
-    if (weights_[static_cast<size_t>(i)] != 0) Apply(i);
+  for (int i = 0; i < blendShapeCount(); ++i) {
+    float& w = blendShapeWeights[static_cast<size_t>(i)];
+    w = std::clamp(w, 0.0f, 100.0f);
+    if (w != 0) Apply(i);
+  }
 }
 
 void SkinnedMeshRenderer::Resolve() {
@@ -69,7 +72,7 @@ void SkinnedMeshRenderer::Resolve() {
 void SkinnedMeshRenderer::Apply(int index) {
   Resolve();
   const size_t s = static_cast<size_t>(index);
-  const float w = weights_[s] / 100.0f;
+  const float w = blendShapeWeights[s] / 100.0f;
   for (size_t i = 0; i < parts_[s].size(); ++i) {
     Transform* t = parts_[s][i].transform.Get();
     if (!t) continue;

@@ -41,6 +41,8 @@ class SkinnedMeshRenderer : public Component {
   };
 
   std::vector<BlendShape> blendShapes;
+  /// Per shape, 0 to 100; content may give the weights the object wakes with.
+  std::vector<float> blendShapeWeights;
 
   SkinnedMeshRenderer() = default;
   /// A copy keeps the shapes and their weights, not the parts resolved on the original.
@@ -54,12 +56,13 @@ class SkinnedMeshRenderer : public Component {
   /// Weights are clamped to [0, 100]; an index without a shape is ignored with a warning.
   void SetBlendShapeWeight(int index, float weight);
 
-  /// Takes the rest pose of every part its shapes move.
+  /// Takes the rest pose of every part its shapes move and applies the weights it was given.
   void Awake() override;
 
   template <class T>
   static void Describe(TypeBuilder<T>& t) {
-    t.Field("blendShapes", &SkinnedMeshRenderer::blendShapes);
+    t.Field("blendShapes", &SkinnedMeshRenderer::blendShapes)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
   }
 
  private:
@@ -71,7 +74,6 @@ class SkinnedMeshRenderer : public Component {
   void Resolve();
   void Apply(int index);
 
-  std::vector<float> weights_;
   std::vector<std::vector<Part>> parts_;  // per shape, per target
   std::vector<std::vector<Part>> copiedRest_;  // the original's rest poses, until resolved
   bool resolved_ = false;

@@ -75,3 +75,27 @@ TEST_F(SkinnedMeshRendererTest, ACopyPosesItsOwnPartsWithTheWeightItWasCopiedWit
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Weights given before the object wakes (as content gives them) pose the parts when it wakes.
+TEST(SkinnedMeshRendererWakeTest, GivenWeightsApplyWhenTheObjectWakes) {
+  World world;
+  GameObject* root = world.CreateGameObject("Root");
+  root->SetActive(false);
+  GameObject* head = world.CreateGameObject("Head", root->transform());
+  Transform* eye = world.CreateGameObject("Eye", head->transform())->transform();
+  auto* renderer = head->AddComponent<SkinnedMeshRenderer>();
+  renderer->blendShapes = {{"EyesClosed", {{"Eye", {0, 0, 0}, {1, 0.5f, 1}}}}};
+  renderer->blendShapeWeights = {250};
+  EXPECT_FLOAT_EQ(eye->localScale().y, 1) << "asleep until it wakes";
+  root->SetActive(true);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 100) << "clamped";
+  EXPECT_FLOAT_EQ(eye->localScale().y, 0.5f);
+  renderer->SetBlendShapeWeight(0, 0);
+  EXPECT_FLOAT_EQ(eye->localScale().y, 1) << "the rest pose was taken before the given weight applied";
+}
+
+}  // namespace
+}  // namespace engine
