@@ -4,6 +4,7 @@
 #include "core/CatalogueTypes.h"
 #include "core/GameManager.h"
 #include "enemy/EnvironmentTypes.h"
+#include "enemy/PropTypes.h"
 #include "gameplay/InteractionTypes.h"
 #include "gameplay/InventoryTypes.h"
 #include "gameplay/ObjectTypes.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
   RegisterMenusTypes(registry);
   RegisterHudTypes(registry);
   RegisterEnvironmentTypes(registry);
+  RegisterPropTypes(registry);
   RegisterPlayerTypes(registry);
   RegisterInteractionTypes(registry);
   RegisterObjectTypes(registry);
