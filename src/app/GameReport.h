@@ -44,6 +44,9 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
+  /// the level videos played.
+  void AddScreens(nlohmann::json& report) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 

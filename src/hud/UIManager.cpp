@@ -3,6 +3,7 @@
 #include "enemy/EnemyAI.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "hud/MenuManager.h"
 #include "menus/GenericMiniMessage.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -57,7 +58,14 @@ void UIManager::IsLevelCompleted(bool isCompleted) {
   if (!level) return;
   if (isCompleted) level->DestroyObjectsOnComplete();
   if (level->enemyCharacter) level->enemyCharacter->SetActive(false);
+  MenuManager* router = MenuManager::Instance(world());
+  if (isCompleted)
+    router->PlayLevelVideo(false);
+  else
+    router->FailScreen(false);
 }
+
+void UIManager::CameraResume() {}
 
 void UIManager::ReAssignReferences() {
   GameplayManager* level = GameplayManager::Live(world());

@@ -38,6 +38,8 @@ class UIManager : public engine::Component {
   void IsLevelCompleted(bool isCompleted);
   /// After a revive: the new scientist, the control panel re-attached and shown again.
   void ReAssignReferences();
+  /// Closes the scientist's camera inset (the pause panel's resume).
+  void CameraResume();
 
   /// The texts of the last messages shown, oldest first.
   const std::deque<std::string>& lastMessages() const { return lastMessages_; }
@@ -57,6 +59,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::GameObject> AlertEffect;
   engine::Ref<engine::Image> taskImage;
   engine::Ref<EnemyAI> enemyController;
+  /// Index of the current sub-objective in the level's hint list, from 0.
+  int currentMiniLevel = 0;
 
  protected:
   void Awake() override;
