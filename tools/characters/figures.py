@@ -207,6 +207,10 @@ def scientist_figure():
             {"name": "TargetTransform", "position": [0, 0, -0.62]},
             {"name": "HandTarget", "position": [0, 0.62, -0.48]},
             {"name": "DogFollow", "position": [0.7, 0, 0.75]},
+            # What he sees, drawn into the HUD's inset while the player has it open.
+            {"name": "EnemyCamera", "position": [0, 1.82, -0.2], "rotation": [-10, 0, 0], "active": False,
+             "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
+                             "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
             {"name": "CatchCamera", "active": False,
              "position": CATCH_CAMERA["Pos"][0], "rotation": CATCH_CAMERA["Rot"][0],
              "components": [{"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.05, "depth": 10}],
