@@ -277,7 +277,8 @@ def scientist_clips():
     point = pose(ShoulderR=[95, 0, 4], ElbowR=[0, 0, 0], ShoulderL=[-15, 0, -30], ElbowL=[30, 0, 0],
                  Spine=[-8, -12, 0], Head=[-4, 12, 0], LegL=[16, 0, 0], KneeL=[-8, 0, 0], LegR=[-10, 0, 0])
     jab = merged(point, {"ShoulderR": [102, 0, 4], "Spine": [-11, -12, 0]})
-    add("PointingOut", [(0, pose()), (0.18, point), (0.45, jab), (0.7, point), (0.95, jab), (1.2, point)])
+    # As long as the chase waits before he runs (1 s), so the run follows the gesture at once.
+    add("PointingOut", [(0, pose()), (0.18, point), (0.4, jab), (0.6, point), (0.8, jab), (1.0, point)])
 
     # Out of breath after a chase: hands on knees, panting.
     bent = pose(Spine=[-42, 0, 0], Head=[28, 0, 0], LegL=[22, 0, 0], KneeL=[-30, 0, 0], LegR=[22, 0, 0],
