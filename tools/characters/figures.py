@@ -566,7 +566,7 @@ def pose_scenes():
     sl, dl = "characters/Scientist", "characters/Dog"
     front = ([0, 1.5, 4.2], [-6, 0, 0])
     scenes = {
-        "Piano": room([2.6, 1.8, 2.4], [-14, 45, 0],
+        "Piano": room([2.0, 1.6, -0.2], [-16, 82, 0],
                       piano() + [posed(sci, "Scientist", "PlayingPiano", sl, [0, 0, 0], 0)]),
         "Pointing": room([2.3, 1.3, -3.0], [-2, 142, 0],
                          [posed(sci, "Scientist", "PointingOut", sl, [0, 0, 0], 0),
@@ -585,7 +585,7 @@ def pose_scenes():
             posed(sci, n, n, sl, [-4.5 + 1.8 * i, 0, 0], 180) for i, n in
             enumerate(["RotatingKnob", "EnemyAlert", "GettingTired", "HeadHitFall", "PointingOut", "Sleep"])]),
         "Dog": room([1.6, 0.9, 2.0], [-12, 40, 0], [
-            posed(dog, "Walk", "Walk", dl, [-0.8, 0, 0], -90), posed(dog, "Bark", "Bark", dl, [0.8, 0, 0], 0)]),
+            posed(dog, "Walk", "Walk", dl, [-0.8, 0, 0], -90), posed(dog, "Bark", "Bark", dl, [0.8, 0, 0], 150)]),
     }
     # The catch's three stages: the same scene seen from each of the catch camera's poses.
     for i, (where, stage) in enumerate([([0, 0, -0.62], "CatchGrab"), ([0, 0.62, -0.48], "CatchLift"),
