@@ -1,9 +1,10 @@
-#include "hud/HudTypes.h"
 
 #include "hud/CanvasMain.h"
 #include "hud/CompletePanel.h"
 #include "hud/EngeryBarManager.h"
 #include "hud/FailPanel.h"
+#include "hud/GoldCoinsHandler.h"
+#include "hud/HudTypes.h"
 #include "hud/MenuManager.h"
 #include "hud/ObjectivePanel.h"
 #include "hud/OnEnable_DisableHandler.h"
@@ -27,6 +28,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<PausePanel>("PausePanel");
   registry.Register<SimpleFillAmount_Handler>("SimpleFillAmount_Handler");
   registry.Register<OnEnable_DisableHandler>("OnEnable_DisableHandler");
+  registry.Register<GoldCoinsHandler>("GoldCoinsHandler");
 }
 
 }  // namespace game
