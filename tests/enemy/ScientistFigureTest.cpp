@@ -95,6 +95,17 @@ TEST_F(FigureTest, SpeedWalksAndRunsHimAndCancellingAnActivityReturnsToIdle) {
   animator->SetTrigger("CancelActivity");
   Tick(1);
   EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+  // Cancelled while walking he walks on; the trigger is used up either way.
+  animator->SetFloat("Velocity", 2);
+  Tick(2);
+  animator->SetTrigger("CancelActivity");
+  Tick(1);
+  EXPECT_EQ(animator->GetCurrentStateName(), "Walk");
+  animator->SetFloat("Velocity", 0);
+  Tick(2);
+  animator->Play("Idea");
+  Tick(5);
+  EXPECT_EQ(animator->GetCurrentStateName(), "Idea") << "no cancel left over for the next activity";
   // Pointing ends by itself: the chase then runs on the speed.
   animator->Play("PointingOut");
   Run(animator->GetClipLength("PointingOut") + 0.1);

@@ -403,7 +403,11 @@ WALK_SPEED, RUN_SPEED = 0.2, 3.5
 def scientist_controller():
     clips = scientist_clips()
     states = [{"name": n, "clip": n} for n in SCI_LOCOMOTION + SCI_STANDING + SCI_HELD]
-    t = [{"from": "Any", "to": "Idle", "when": ["CancelActivity"]},
+    # Cancelling lands in the locomotion state his speed calls for, so a walk goes on walking.
+    t = [{"from": "Any", "to": "Run", "when": ["CancelActivity", ["Velocity", ">", RUN_SPEED]], "canTransitionToSelf": True},
+         {"from": "Any", "to": "Walk", "when": ["CancelActivity", ["Velocity", ">", WALK_SPEED]],
+          "canTransitionToSelf": True},
+         {"from": "Any", "to": "Idle", "when": ["CancelActivity"]},
          {"from": "Idle", "to": "Run", "when": [["Velocity", ">", RUN_SPEED]]},
          {"from": "Idle", "to": "Walk", "when": [["Velocity", ">", WALK_SPEED]]},
          {"from": "Walk", "to": "Idle", "when": [["Velocity", "<", WALK_SPEED]]},
