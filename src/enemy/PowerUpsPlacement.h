@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Describe.h"
+#include "platform/Routine.h"
 
 namespace game {
 
@@ -10,6 +11,10 @@ class PowerUpsPlacement : public engine::Component {
   static void Describe(engine::TypeBuilder<PowerUpsPlacement>&) {}
 
   void Start() override;
+
+ private:
+  /// Decides once the level's content exists (the house starts before it).
+  engine::Routine Place();
 };
 
 }  // namespace game

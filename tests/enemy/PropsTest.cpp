@@ -134,6 +134,24 @@ TEST_F(LevelPlacementTest, TheHintBottleStaysAwayFromTheSerumAndNoiseMachineLeve
   }
 }
 
+// The house starts before the objective panel creates the level's content: the placements wait.
+TEST_F(LevelPlacementTest, PlacementsThatReadTheLevelWaitForItsContent) {
+  manager->currentLevelObject = nullptr;
+  script->scriptName = "SerumXLevel";
+  router->isPowerUpSkip = false;
+  auto* hint = MakePlacement<HintBottlePlacement>(world);
+  auto* powerUp = MakePlacement<PowerUpsPlacement>(world, 1);
+  powerUp->transform()->GetChild(0)->gameObject()->SetActive(false);
+  Tick(5);
+  EXPECT_TRUE(ChildActive(hint, 1)) << "untouched while there is no level";
+  EXPECT_FALSE(ChildActive(powerUp, 0));
+  router->isPowerUpSkip = true;  // the intro sets it before the content exists
+  manager->currentLevelObject = levelObject;
+  Tick(2);
+  EXPECT_FALSE(ChildActive(hint, 1));
+  EXPECT_FALSE(ChildActive(powerUp, 0));
+}
+
 TEST_F(LevelPlacementTest, ThePowerUpShowsUnlessItsGuidanceIsSkipped) {
   for (const bool skipped : {false, true}) {
     router->isPowerUpSkip = skipped;
