@@ -82,7 +82,7 @@ scientist = {
   # What he sees, drawn into the HUD's inset while the player has it open.
   {"name": "EnemyCamera", "position": [0, 1.72, -0.2], "rotation": [-10, 0, 0], "active": False,
    "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
-                   "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
+                   "targetWidth": 320, "targetHeight": 180}]},
   {"name": "ThreatRange",
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
                   {"type": "ThreatRange", "enemyController": "Scientist"}]}
