@@ -10,6 +10,7 @@
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
 #include "hud/CanvasMain.h"
+#include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "platform/ui/Text.h"
 #include "platform/GameObject.h"
@@ -21,6 +22,9 @@
 #include "platform/World.h"
 #include "platform/prefs/RecordJson.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
+#include "platform/services/video/VideoPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -132,6 +136,41 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   report["player"] = player;
 }
 
+void GameReport::AddScreens(nlohmann::json& report) const {
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  nlohmann::json screens = nlohmann::json::array();
+  if (!router) {
+    report["screens"] = screens;
+    report["screens_shown"] = screens;
+    report["panel"] = nullptr;
+    report["video"] = nullptr;
+    return;
+  }
+  for (const auto& child : router->gameObject()->children())
+    if (child->activeSelf()) screens.push_back(child->name());
+  report["screens"] = screens;
+  report["screens_shown"] = router->screensShown();
+
+  engine::GameObject* panel = router->lastPanel();
+  if (!panel) {
+    report["panel"] = nullptr;
+  } else {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
+      const auto* label = button->GetComponentInChildren<engine::Text>();
+      buttons.push_back({{"name", button->gameObject()->name()},
+                         {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
+                         {"shown", button->gameObject()->activeInHierarchy()},
+                         {"interactable", button->IsInteractable()}});
+    }
+    report["panel"] = {{"name", panel->name()}, {"active", panel->activeInHierarchy()}, {"buttons", buttons}};
+  }
+  const engine::VideoPlayer* player = router->videoPlayer.Get();
+  report["video"] = {{"played", !router->videosPlayed().empty()},
+                     {"files", router->videosPlayed()},
+                     {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
+}
+
 void GameReport::AddTo(nlohmann::json& report) const {
   if (game::GameManager* manager = gameManager_.Get()) {
     report["game_state"] = engine::EnumName(manager->GetCurrentGameState());
@@ -160,6 +199,7 @@ void GameReport::AddTo(nlohmann::json& report) const {
   }
   report["analytics"] = analytics;
   AddLevel(report);
+  AddScreens(report);
 }
 
 }  // namespace app

@@ -47,6 +47,9 @@ class GameReport {
   void AddLevel(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
+  /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
+  /// the level videos played.
+  void AddScreens(nlohmann::json& report) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 
