@@ -137,7 +137,13 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& t) {
 
 UIManager::~UIManager() { UserPrefs::OnHintStateChange.UnsubscribeAll(this); }
 
-void UIManager::Awake() { Instance = this; }
+void UIManager::Awake() {
+  Instance = this;
+  // The in-level tool store comes with this interface; the router shows and hides it as its own.
+  MenuManager* router = MenuManager::Instance(world());
+  if (!router->inventoryObj)
+    if (auto* store = gameObject()->GetComponentInChildren<InventoryStore>(true)) router->inventoryObj = store->gameObject();
+}
 
 void UIManager::OnEnable() {
   if (HintBar)
