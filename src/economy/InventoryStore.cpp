@@ -34,7 +34,7 @@ void InventoryStore::SetInUseState(const std::vector<std::string>& list) {
   }
 }
 
-void InventoryStore::Start() {
+void InventoryStore::Awake() {
   if (closeBtn)
     if (auto* button = closeBtn->GetComponent<engine::Button>()) button->onClick.Subscribe(this, &InventoryStore::Close);
   engine::Transform* content = contentObj.Get();

@@ -41,7 +41,8 @@ class InventoryStore : public engine::Component {
   engine::Ref<engine::Transform> contentObj;
 
  protected:
-  void Start() override;
+  /// Binds the close button and every entry's tap when the store first opens.
+  void Awake() override;
 };
 
 }  // namespace game
