@@ -1,10 +1,10 @@
-#include "hud/HudTypes.h"
 
 #include "hud/CanvasMain.h"
 #include "hud/CompletePanel.h"
 #include "hud/EngeryBarManager.h"
 #include "hud/FailPanel.h"
 #include "hud/GoldCoinsHandler.h"
+#include "hud/HudTypes.h"
 #include "hud/MenuManager.h"
 #include "hud/ObjectivePanel.h"
 #include "hud/OnEnable_DisableHandler.h"
@@ -21,7 +21,6 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<UIManager>("UIManager");
   registry.Register<EngeryBarManager>("EngeryBarManager");
   registry.Register<CanvasMain>("CanvasMain");
-  registry.Register<GoldCoinsHandler>("GoldCoinsHandler");
   registry.Register<ObjectivePanel>("ObjectivePanel");
   registry.Register<StatusBarCross>("StatusBarCross");
   registry.Register<CompletePanel>("CompletePanel");
@@ -29,6 +28,7 @@ void RegisterHudTypes(engine::TypeRegistry& registry) {
   registry.Register<PausePanel>("PausePanel");
   registry.Register<SimpleFillAmount_Handler>("SimpleFillAmount_Handler");
   registry.Register<OnEnable_DisableHandler>("OnEnable_DisableHandler");
+  registry.Register<GoldCoinsHandler>("GoldCoinsHandler");
 }
 
 }  // namespace game

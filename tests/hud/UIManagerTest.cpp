@@ -6,6 +6,7 @@
 
 #include "HudLevelFixture.h"
 #include "core/LevelManager.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/PlayerController.h"
 #include "platform/graphics/Camera.h"
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HintButtonTest,
                          ::testing::Values(HintCase{"NoHintsOwned", 0, false, 0, true, false},
                                            HintCase{"EmptyQueue", 2, true, 2, false, false},
                                            HintCase{"NextHint", 2, false, 1, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ProgressCase {
   int cleared;
