@@ -381,6 +381,7 @@ void UIManager::ChangeAlertEffect0() {
 engine::Camera* UIManager::EnemyRenderCamera() const {
   EnemyAI* enemy = enemyController.Get();
   if (!enemy) return nullptr;
+  if (engine::Camera* own = enemy->RenderCamera.Get()) return own;
   for (engine::Camera* camera : enemy->gameObject()->GetComponentsInChildren<engine::Camera>(true))
     if (!camera->targetTexture.empty() && camera->gameObject() != enemy->gameObject()) return camera;
   return nullptr;
