@@ -23,7 +23,7 @@ namespace engine {
 
 namespace {
 
-// The shaders' tone curve, for the background colour.
+// The tone curve of shaders/LitCommon.glsl, for the background colour.
 Vec3 Tone(Vec3 c) {
   c = glm::clamp(c, Vec3(0), Vec3(1));
   return c * (Vec3(1.108f) + 0.166f * c) / (Vec3(1) + c);
