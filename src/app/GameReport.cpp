@@ -127,6 +127,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
 
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
   nlohmann::json screens = nlohmann::json::array();
   if (!router) {
     report["screens"] = screens;
