@@ -30,14 +30,18 @@ GameReport::GameReport(engine::World& world) : world_(world) {
   sceneLoaded_ = world_.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
-GameReport::~GameReport() { world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_); }
+GameReport::~GameReport() {
+  world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_);
+  // The world may outlive the report, and its end still asks for sound cues.
+  if (game::GameManager* manager = gameManager_.Get()) manager->OnSoundStateChange.Unsubscribe(soundState_);
+}
 
 void GameReport::OnSceneLoaded(engine::Scene&) {
   if (gameManager_) return;
   game::GameManager* found = world_.FindObjectOfType<game::GameManager>();
   if (!found) return;
   gameManager_ = found;
-  found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
+  soundState_ = found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
 }
 
 void GameReport::OnSoundState() {
