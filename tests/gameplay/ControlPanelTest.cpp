@@ -495,6 +495,7 @@ class InLevelUIContentTest : public ControlPanelTest {
     RegisterMenusTypes(world.types());
     RegisterInteractionTypes(world.types());
     RegisterInventoryTypes(world.types());
+    RegisterHudTypes(world.types());
     content.SetStrict(true);
   }
   void SetUp() override {
