@@ -10,7 +10,9 @@
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
 #include "hud/MenuManager.h"
+#include "hud/CanvasMain.h"
 #include "hud/UIManager.h"
+#include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -81,6 +83,14 @@ bool IsOpen(const game::InteractableObjects& door) {
 
 }  // namespace
 
+void GameReport::AddHud(nlohmann::json& level, const game::UIManager* hud) {
+  level["hint_text"] = hud && hud->hintLbl ? nlohmann::json(hud->hintLbl->text) : nlohmann::json(nullptr);
+  level["sub_objective"] = hud ? nlohmann::json(hud->currentMiniLevel) : nlohmann::json(nullptr);
+  level["energy_seconds"] = game::UserPrefs::energyTimeDifference.count();
+  const game::CanvasMain* counters = game::CanvasMain::Instance.Get();
+  level["unlimited_energy"] = counters && counters->isEnergy;
+}
+
 void GameReport::AddLevel(nlohmann::json& report) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   if (!level) {
@@ -98,6 +108,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (!level->isStarted) outcome = "not started";
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
+  AddHud(info, hud);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();

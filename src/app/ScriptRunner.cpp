@@ -8,17 +8,19 @@
 
 #include "app/Application.h"
 #include "app/GameReport.h"
+#include "platform/prefs/Utf8.h"
 #include "core/GameManager.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace app {
 
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
-  // Words split on spaces; a double-quoted value is one word.
+  // Words split on spaces and tabs; a double-quoted value is one word.
   std::vector<std::string> out;
   std::string word;
   bool quoted = false, any = false;
@@ -26,7 +28,7 @@ std::vector<std::string> Words(const std::string& line) {
     if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (c == ' ' && !quoted) {
+    } else if ((c == ' ' || c == '\t') && !quoted) {
       if (any) out.push_back(word);
       word.clear();
       any = false;
@@ -77,8 +79,10 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.focus = words[1] == "gained";
     } else if (verb == "clock") {
       if (words.size() != 2 || words[1].size() < 2 || words[1][0] != '+' ||
-          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0) {
-        error = where + "clock takes +SECONDS";
+          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0 ||
+          step.seconds > engine::kLongestClockMoveSeconds) {
+        error = where + "clock takes +SECONDS (at most " +
+                std::to_string(static_cast<long long>(engine::kLongestClockMoveSeconds)) + ")";
         return false;
       }
       step.kind = ScriptStep::Kind::Clock;
@@ -125,13 +129,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Level;
       step.level = static_cast<int>(value);
     } else if (verb == "aim" || verb == "goto") {
-      error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
+      error = where + "step '" + engine::utf8::Printable(verb) + "' needs parts of the game this build does not have yet";
       return false;
     } else {
       std::string why;
       auto action = engine::ScriptedInputSource::ParseStep(line, why);
       if (!action) {
-        error = where + (why.empty() ? "unknown step '" + verb + "'" : why);
+        error = where + (why.empty() ? "unknown step '" + engine::utf8::Printable(verb) + "'" : why);
         return false;
       }
       step.action = *action;
@@ -143,6 +147,11 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::filesystem::path& file,
                                                  std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file.string() + ": is a folder, not a script";
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be read";
@@ -158,6 +167,10 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::fi
 ScriptRunner::ScriptRunner(Application& app, std::string source, std::vector<ScriptStep> steps)
     : app_(app), source_(std::move(source)), steps_(std::move(steps)) {}
 
+std::string ScriptRunner::nextStepAt() const {
+  return next_ < steps_.size() ? source_ + ":" + std::to_string(steps_[next_].line) : source_;
+}
+
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
   if (failed()) return;
   failure_ = source_ + ":" + std::to_string(step.line) + ": " + message;
@@ -166,7 +179,7 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
 
 void ScriptRunner::OnTap(const std::string& name, bool clicked, const char* why) {
   if (clicked || failed()) return;
-  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + name + ": " + why;
+  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + engine::utf8::Printable(name) + ": " + why;
   engine::Log::Error("script", failure_);
 }
 

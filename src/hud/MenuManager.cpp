@@ -10,7 +10,7 @@
 #include "gameplay/GameplayManager.h"
 #include "hud/CanvasMain.h"
 #include "hud/FailPanel.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"

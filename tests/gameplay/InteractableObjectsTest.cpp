@@ -11,14 +11,15 @@
 #include "../services/AdsTestFixture.h"
 #include "audio/AudioTypes.h"
 #include "audio/SoundManager.h"
-#include "core/CatalogueTypes.h"
+#include "core/CoreTypes.h"
 #include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
+#include "enemy/EnemyTypes.h"
 #include "enemy/VendingMachine.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/InteractableObjects.h"
-#include "gameplay/ObjectTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/OcclusionPortal.h"
 #include "gameplay/PlayerController.h"
 #include "platform/Log.h"
@@ -53,7 +54,8 @@ class ObjectsFixture : public ads_testing::AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
+    RegisterEnemyTypes(world.types());
     UserPrefs::player.CurrentLevel = 3;
     gameManager->OnSoundStateChange.Subscribe(
         [this] { cues.emplace_back(engine::EnumName(gameManager->GetCurrentSoundState())); });
@@ -381,6 +383,45 @@ TEST_F(ObjectsFixture, CheckerSixKeepsItsStateAndReplaysItsClip) {
   }
 }
 
+TEST_F(ObjectsFixture, EveryMemberOfANumberedFamilyMovesThroughItsOwnPair) {
+  struct Family {
+    const char* kind;
+    std::string (*there)(int);
+    std::string (*back)(int);
+    Names toThere;
+    Names toBack;
+    std::vector<int> members;
+  };
+  const Family families[] = {
+      {"Drawer", [](int n) { return "DrawerOpen" + std::to_string(n); },
+       [](int n) { return "DrawerClose" + std::to_string(n); }, {"DrawerClose"}, {"DrawerOpen"}, {1, 2, 3, 4, 5, 6, 7}},
+      {"Jar", [](int k) { return "Jar" + std::to_string(k) + "LidMove"; },
+       [](int k) { return "Jar" + std::to_string(k) + "LidMoveBack"; }, {"JarClose"}, {"JarOpen"}, {1, 2, 3, 4}},
+      {"Checker", [](int k) { return "Checker" + std::to_string(k) + "MoveForward"; },
+       [](int k) { return "Checker" + std::to_string(k) + "MoveBack"; }, {"ChessMove"}, {"ChessMove"},
+       {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14}},
+  };
+  for (const Family& family : families) {
+    for (int member : family.members) {
+      engine::GameObject* root = Spawn(family.kind);
+      engine::GameObject* sight = root->GetComponentInChildren<engine::BoxCollider>()->gameObject();
+      sight->SetName(family.there(member));
+      auto* object = root->GetComponent<InteractableObjects>();
+      auto* clips = root->GetComponent<engine::ClipPlayer>();
+      TakeCues();
+      Use(*sight);
+      EXPECT_EQ(clips->playingClip(), family.there(member));
+      EXPECT_EQ(engine::EnumName(object->currentAnimationState), family.back(member));
+      EXPECT_EQ(TakeCues(), family.toThere) << family.there(member);
+      Seconds(1.6);
+      Use(*sight);
+      EXPECT_EQ(clips->playingClip(), family.back(member));
+      EXPECT_EQ(engine::EnumName(object->currentAnimationState), family.there(member));
+      EXPECT_EQ(TakeCues(), family.toBack) << family.back(member);
+    }
+  }
+}
+
 TEST_F(ObjectsFixture, TheLiftClosesWithItsCues) {
   for (const char* state : {"ElevatorDoorClose", "ElevatorDoorCloseBasement"}) {
     engine::GameObject* lift = Spawn("Elevator");
@@ -598,7 +639,8 @@ TEST(PowerUpListeners, AWorldThatEndsWithDispensersLeavesNoListenerBehind) {
   {
     engine::World world;
     engine::RegisterEngineTypes(world.types());
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
+    RegisterEnemyTypes(world.types());
     engine::ContentLoader content(world);
     ASSERT_NE(content.InstantiateTemplate("house/objects/SpeedBooster"), nullptr);
     EXPECT_EQ(AdsManager::OnRewardedAdShown().Count(), before + 1);
@@ -609,7 +651,7 @@ TEST(PowerUpListeners, AWorldThatEndsWithDispensersLeavesNoListenerBehind) {
 // --- the vending machine -----------------------------------------------------------------------
 
 TEST_F(PowerUpTest, TheVendingMachineHandsOutOneItemPerWatchedAd) {
-  RegisterCatalogueTypes(world.types());
+  RegisterCoreTypes(world.types());
   ASSERT_NE(content.InstantiateTemplate("ItemManager"), nullptr);
   engine::GameObject* machine = Spawn("VendingMachine");
   auto* vending = machine->GetComponent<VendingMachine>();
@@ -646,7 +688,8 @@ bool IsOtherClip(std::string_view clip) {
 TEST(ObjectTemplates, EveryTemplateLoadsStrictlyWithAClipForEachStateItsPartsAreNamedAfter) {
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
+  RegisterEnemyTypes(world.types());
   engine::ContentLoader content(world);
   content.SetStrict(true);
   int templates = 0;
@@ -679,7 +722,8 @@ TEST(ObjectTemplates, EveryTemplateLoadsStrictlyWithAClipForEachStateItsPartsAre
 TEST(ObjectTemplates, LockableObjectsCarryTheirFourLockModelsFirst) {
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
+  RegisterEnemyTypes(world.types());
   engine::ContentLoader content(world);
   for (const char* kind : {"SingleDoor", "DoubleDoor", "Drawer"}) {
     engine::GameObject* root = content.InstantiateTemplate(std::string("house/objects/") + kind);

@@ -8,7 +8,7 @@
 #include "hud/FailPanel.h"
 #include "hud/PausePanel.h"
 #include "hud/UIManager.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/Transform.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Image.h"

@@ -5,7 +5,7 @@
 #include "GameRun.h"
 #include "core/LevelManager.h"
 #include "economy/ItemPurchase.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/Enum.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

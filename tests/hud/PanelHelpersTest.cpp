@@ -84,11 +84,12 @@ TEST(StatusBarCrossTest, ListsTheSubObjectivesWithTheCurrentOneInRed) {
   engine::World world;
   engine::ContentLoader loader{world};
   ASSERT_NO_FATAL_FAILURE(gameplay_testing::PrepareContentWorld(world, loader));
+  UIManager* hud = world.CreateGameObject("HUD")->AddComponent<UIManager>();
+  world.Tick(0.02);  // what the HUD brings up (the profile among it) has started
+  hud->currentMiniLevel = 1;
   UserPrefs::player.CurrentLevel = 3;
   const LevelBO& level = *LevelManager::Instance(world)->GetLevel(3);
   ASSERT_GE(level.hints.size(), 2u);
-  UIManager* hud = world.CreateGameObject("HUD")->AddComponent<UIManager>();
-  hud->currentMiniLevel = 1;
 
   engine::GameObject* panel = world.CreateGameObject("StatusPanel");
   panel->SetActive(false);

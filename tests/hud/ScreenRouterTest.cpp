@@ -146,16 +146,39 @@ TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
   ASSERT_NO_FATAL_FAILURE(Press(router->completedObj->GetComponent<CompletePanel>()->nextBtn));
   ASSERT_NO_FATAL_FAILURE(Play());
   EXPECT_EQ(UserPrefs::player.CurrentLevel, 7);
-  EXPECT_EQ(ListenerCounts::Now(), inLevel) << "after the complete panel's next";
+  const ListenerCounts afterNext = ListenerCounts::Now();
 
-  // Pause, home.
+  // Pause, home; then level 7 from the menu listens as much as level 7 reached by next.
+  router->PauseScreen();
+  Frames(1);
+  ASSERT_NO_FATAL_FAILURE(Press(router->pauseObj->GetComponent<PausePanel>()->homeBtn));
+  ASSERT_TRUE(Until([&] { return !world().scenes().GetSceneByName("GamePlayScene"); }, 5));
+  Frames(2);
+  EXPECT_EQ(ListenerCounts::Now(), inMenu) << "back in the main menu";
+  ASSERT_NO_FATAL_FAILURE(StartLevel(7));
+  EXPECT_EQ(ListenerCounts::Now(), afterNext) << "the complete panel's next left level 6 behind";
+
+  // Caught, home.
+  router->FailScreen(true);
+  Frames(1);
+  ASSERT_NO_FATAL_FAILURE(Press(router->failObj->GetComponent<FailPanel>()->homeBtn));
+  ASSERT_TRUE(Until([&] { return !world().scenes().GetSceneByName("GamePlayScene"); }, 5));
+  Frames(2);
+  EXPECT_EQ(Manager()->GetCurrentGameState(), GameState::MainMenu);
+  EXPECT_EQ(ListenerCounts::Now(), inMenu) << "back in the main menu from the fail panel";
+}
+
+TEST_F(ScreenRouterTest, PausePanelHomeGoesBackToTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(6));
+  MenuManager* router = Router();
   router->PauseScreen();
   Frames(1);
   ASSERT_NO_FATAL_FAILURE(Press(router->pauseObj->GetComponent<PausePanel>()->homeBtn));
   ASSERT_TRUE(Until([&] { return !world().scenes().GetSceneByName("GamePlayScene"); }, 5));
   Frames(2);
   EXPECT_EQ(Manager()->GetCurrentGameState(), GameState::MainMenu);
-  EXPECT_EQ(ListenerCounts::Now(), inMenu) << "back in the main menu";
+  EXPECT_EQ(world().time().timeScale(), 1);
+  EXPECT_TRUE(Shown(router->mainMenuObj));
 }
 
 }  // namespace
