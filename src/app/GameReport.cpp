@@ -162,7 +162,7 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>();
+      const auto* label = button->GetComponentInChildren<engine::Text>(true);
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},
