@@ -9,7 +9,9 @@
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/ControlPanel.h"
 #include "hud/UIManager.h"
+#include "missions/MissionLevel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -90,6 +92,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (!level->isStarted) outcome = "not started";
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
+  AddMission(info);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();
@@ -119,6 +122,39 @@ void GameReport::AddLevel(nlohmann::json& report) const {
                                                              : nlohmann::json(nullptr);
   player["inventory"] = inventory ? nlohmann::json(inventory->assignedItem) : nlohmann::json::array();
   report["player"] = player;
+}
+
+void GameReport::AddMission(nlohmann::json& info) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  game::MissionLevel* script =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
+  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  nlohmann::json objects = nlohmann::json::array();
+  if (script)
+    for (const auto& target : script->missionObject)
+      if (target) objects.push_back({{"name", target->name()}, {"tag", target->tag()}});
+  info["mission_objects"] = objects;
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
+                                                  {"tag", objective->gameObject()->tag()}})
+                                : nlohmann::json(nullptr);
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::UIManager* hud = level && level->uiManager ? level->uiManager->GetComponentInChildren<game::UIManager>(true) : nullptr;
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  nlohmann::json reason = nullptr;
+  if (hud && hud->levelOutcome()) {
+    if (*hud->levelOutcome())
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
 }
 
 void GameReport::AddTo(nlohmann::json& report) const {

@@ -44,6 +44,9 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// The mission's part of `level`: steps_done (the level script's flags that are set, by name),
+  /// mission_objects (each target slot's name and tag, and the objective's), end_reason.
+  void AddMission(nlohmann::json& level) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 
