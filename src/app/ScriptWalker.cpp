@@ -15,6 +15,8 @@
 #include "gameplay/PlayerController.h"
 #include "platform/Enum.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include <cstdlib>
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/input/InputFrame.h"
@@ -147,7 +149,7 @@ void ScriptWalker::FindDoorsOnPath() {
     size_t segment;
     float along;
     engine::GameObject* leaf;
-    engine::Vec3 before, after;
+    engine::Vec3 middle, before, after;
   };
   std::vector<Crossing> crossings;
   for (game::InteractableObjects* door : world_.FindObjectsOfType<game::InteractableObjects>()) {
@@ -172,7 +174,7 @@ void ScriptWalker::FindDoorsOnPath() {
       // Both on the floor (a doorway at a corridor's end has no room for them: straight through).
       engine::NavMeshSystem& nav = engine::NavMeshSystem::Get(world_);
       if (!nav.SamplePosition(near, 0.3f, near) || !nav.SamplePosition(far, 0.3f, far)) near = far = middle;
-      crossings.push_back({i, Horizontal(a, middle), leafCollider->gameObject(), near, far});
+      crossings.push_back({i, Horizontal(a, middle), leafCollider->gameObject(), middle, near, far});
       break;
     }
   }
@@ -180,8 +182,13 @@ void ScriptWalker::FindDoorsOnPath() {
     return x.segment != y.segment ? x.segment > y.segment : x.along > y.along;
   });
   // Inserted from the end, so that earlier segment numbers stay valid.
+  auto& corners = path_.corners;
   for (const Crossing& c : crossings) {
-    path_.corners.insert(path_.corners.begin() + static_cast<std::ptrdiff_t>(c.segment), {c.before, c.after});
+    // The path's own corners in the doorway give way to the two across it.
+    size_t at = c.segment;
+    while (at < corners.size() - 1 && Horizontal(corners[at], c.middle) < kDoorApproach) corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(at));
+    while (at > 1 && Horizontal(corners[at - 1], c.middle) < kDoorApproach) corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(--at));
+    corners.insert(corners.begin() + static_cast<std::ptrdiff_t>(at), {c.before, c.after});
     doors_.insert(doors_.begin(), c.leaf);
   }
 }
@@ -265,6 +272,7 @@ ScriptWalker::Progress ScriptWalker::Poll(double deltaSeconds, engine::InputFram
     return Progress::Running;
   }
   const engine::Vec3& next = path_.corners[corner_];
+  if (std::getenv("WALK_DEBUG") && static_cast<int>(elapsed_ * 50) % 25 == 0) engine::Log::Info("dbg", "at ", position.x, " ", position.y, " ", position.z, " corner ", corner_, "/", path_.corners.size(), " ", next.x, " ", next.y, " ", next.z, " doors ", doors_.size(), " sight ", player->objectInSight ? player->objectInSight->name() : "-");
   TurnToward(engine::Vec3(next.x, player->mainCamera ? player->mainCamera->position().y : next.y, next.z), true,
              frame);
   // Slower on the last metre so that the walk stops on its spot.
