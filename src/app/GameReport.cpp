@@ -3,14 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "enemy/EnemyAI.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
-#include "gameplay/ControlPanel.h"
+#include "hud/MenuManager.h"
+#include "hud/CanvasMain.h"
 #include "hud/UIManager.h"
+#include "platform/ui/Text.h"
+#include "gameplay/ControlPanel.h"
 #include "missions/MissionLevel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -21,6 +25,9 @@
 #include "platform/World.h"
 #include "platform/prefs/RecordJson.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
+#include "platform/services/video/VideoPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -75,6 +82,14 @@ bool IsOpen(const game::InteractableObjects& door) {
 
 }  // namespace
 
+void GameReport::AddHud(nlohmann::json& level, const game::UIManager* hud) {
+  level["hint_text"] = hud && hud->hintLbl ? nlohmann::json(hud->hintLbl->text) : nlohmann::json(nullptr);
+  level["sub_objective"] = hud ? nlohmann::json(hud->currentMiniLevel) : nlohmann::json(nullptr);
+  level["energy_seconds"] = game::UserPrefs::energyTimeDifference.count();
+  const game::CanvasMain* counters = game::CanvasMain::Instance.Get();
+  level["unlimited_energy"] = counters && counters->isEnergy;
+}
+
 void GameReport::AddLevel(nlohmann::json& report) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   if (!level) {
@@ -92,6 +107,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (!level->isStarted) outcome = "not started";
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
+  AddHud(info, hud);
   AddMission(info);
   report["level"] = info;
 
@@ -124,6 +140,41 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   report["player"] = player;
 }
 
+void GameReport::AddScreens(nlohmann::json& report) const {
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  nlohmann::json screens = nlohmann::json::array();
+  if (!router) {
+    report["screens"] = screens;
+    report["screens_shown"] = screens;
+    report["panel"] = nullptr;
+    report["video"] = nullptr;
+    return;
+  }
+  for (const auto& child : router->gameObject()->children())
+    if (child->activeSelf()) screens.push_back(child->name());
+  report["screens"] = screens;
+  report["screens_shown"] = router->screensShown();
+
+  engine::GameObject* panel = router->lastPanel();
+  if (!panel) {
+    report["panel"] = nullptr;
+  } else {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
+      const auto* label = button->GetComponentInChildren<engine::Text>();
+      buttons.push_back({{"name", button->gameObject()->name()},
+                         {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
+                         {"shown", button->gameObject()->activeInHierarchy()},
+                         {"interactable", button->IsInteractable()}});
+    }
+    report["panel"] = {{"name", panel->name()}, {"active", panel->activeInHierarchy()}, {"buttons", buttons}};
+  }
+  const engine::VideoPlayer* player = router->videoPlayer.Get();
+  report["video"] = {{"played", !router->videosPlayed().empty()},
+                     {"files", router->videosPlayed()},
+                     {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
+}
+
 void GameReport::AddMission(nlohmann::json& info) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   game::MissionLevel* script =
@@ -138,23 +189,6 @@ void GameReport::AddMission(nlohmann::json& info) const {
   info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
                                                   {"tag", objective->gameObject()->tag()}})
                                 : nlohmann::json(nullptr);
-  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
-  // prank when he reached an objective tagged "LevelFailed", else a catch.
-  game::UIManager* hud = level && level->uiManager ? level->uiManager->GetComponentInChildren<game::UIManager>(true) : nullptr;
-  game::ControlPanel* panel =
-      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
-  nlohmann::json reason = nullptr;
-  if (hud && hud->levelOutcome()) {
-    if (*hud->levelOutcome())
-      reason = "completed";
-    else if (panel && panel->isLevelFailedByStep)
-      reason = "wrong_step";
-    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
-      reason = "prank_failed";
-    else
-      reason = "caught";
-  }
-  info["end_reason"] = reason;
 }
 
 void GameReport::AddTo(nlohmann::json& report) const {
@@ -185,6 +219,56 @@ void GameReport::AddTo(nlohmann::json& report) const {
   }
   report["analytics"] = analytics;
   AddLevel(report);
+  AddScreens(report);
+  AddScientist(report);
+  AddEndReason(report);
+}
+
+void GameReport::AddEndReason(nlohmann::json& report) const {
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  const std::string outcome = info.value("outcome", std::string());
+  nlohmann::json reason = nullptr;
+  if (outcome == "completed" || outcome == "failed") {
+    if (outcome == "completed")
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
+}
+
+void GameReport::AddScientist(nlohmann::json& report) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  engine::GameObject* object = level ? level->enemyCharacter.Get() : nullptr;
+  const game::EnemyAI* enemy = object ? object->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy) {
+    report["scientist"] = nullptr;
+    return;
+  }
+  const engine::Vec3 p = object->transform()->position();
+  const engine::Transform* roam = enemy->currentRoamPoint.Get();
+  report["scientist"] = {{"state", engine::EnumName(enemy->enemyState)},
+                         {"position", {p.x, p.y, p.z}},
+                         {"roam_point", roam ? nlohmann::json(roam->gameObject()->name()) : nlohmann::json(nullptr)},
+                         {"chases", enemy->chaseCount()},
+                         {"catches", enemy->catchCount()},
+                         {"asleep", enemy->isSleep}};
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  if (enemy->enemyState == game::EnemyState::Attacking && info.value("outcome", "") == "running") info["outcome"] = "failed";
+  const game::MenuManager* router = game::MenuManager::Registered(world_);
+  info["fail_screen"] = router && router->failObj && router->failObj->activeInHierarchy();
 }
 
 }  // namespace app

@@ -30,6 +30,7 @@ namespace app {
 namespace {
 
 constexpr double kGotoSeconds = 90;
+constexpr double kPlayerWaitSeconds = 30;
 constexpr double kAimSeconds = 2;
 constexpr float kArrived = 0.35f;
 constexpr float kEyeHeight = 1.2f;
@@ -217,7 +218,8 @@ void ScriptWalker::TurnToward(const engine::Vec3& point, bool pitch, engine::Inp
 ScriptWalker::Progress ScriptWalker::Poll(double deltaSeconds, engine::InputFrame& frame) {
   elapsed_ += deltaSeconds;
   game::PlayerController* player = Player(world_);
-  if (!player) return Fail("no player in a level");
+  // The level may still be in its intro: the step waits for the player a while.
+  if (!player) return elapsed_ < kPlayerWaitSeconds ? Progress::Running : Fail("no player in a level");
   engine::GameObject* target = Target();
   if (!target) return Fail("no active object of that name");
 

@@ -79,6 +79,10 @@ scientist = {
   {"name": "HandPickup", "position": [0.3, 1.05, -0.35]},
   {"name": "TargetTransform", "position": [0, 1.0, -0.55]},
   {"name": "DogFollow", "position": [0.8, 0, 0.8]},
+  # What he sees, drawn into the HUD's inset while the player has it open.
+  {"name": "EnemyCamera", "position": [0, 1.72, -0.2], "rotation": [-10, 0, 0], "active": False,
+   "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
+                   "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
   {"name": "ThreatRange",
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
                   {"type": "ThreatRange", "enemyController": "Scientist"}]}
@@ -100,6 +104,94 @@ dog = {
   mesh("LegBackRight", "Cylinder", [0.1, 0.13, 0.22], [0.07, 0.26, 0.07], fur),
   mesh("Tail", "Cylinder", [0, 0.5, 0.4], [0.04, 0.2, 0.04], fur, rot=[-40, 0, 0])
  ]}
+
+
+# --- Behaviour: the scientist's and the dog's components, their tunables and the points they use.
+# Kept apart from the figures above so that the look and the behaviour change independently.
+def find_child(node, name):
+    for child in node.get("children", []):
+        if child.get("name") == name:
+            return child
+        found = find_child(child, name)
+        if found:
+            return found
+    return None
+
+
+def path_to(node, name, prefix="."):
+    for child in node.get("children", []):
+        here = f"{prefix}/{child['name']}"
+        if child.get("name") == name:
+            return here
+        found = path_to(child, name, here)
+        if found:
+            return found
+    return None
+
+
+def trigger(name, shape, behaviour, pos=(0, 0, 0), **size):
+    return {"name": name, "position": list(pos), "layer": "Ignore Raycast",
+            "components": [{"type": shape, "isTrigger": True, **size}, behaviour]}
+
+
+def scientist_behaviour(sci):
+    # His own rays start inside his body: the body is on the layer rays leave out.
+    sci["layer"] = "Ignore Raycast"
+    # No solid body: touching him is the catch (his "Body" hull), and a solid capsule would only
+    # cost the player's every step a convex test against it.
+    comps = [c for c in sci["components"] if c["type"] not in ("NavMeshAgent", "EnemyAI", "Rigidbody",
+                                                                "CapsuleCollider")]
+    head = find_child(sci, "Head")
+    if head is not None and not any(c["type"] == "SkinnedMeshRenderer" for c in head["components"]):
+        head["components"].append({"type": "SkinnedMeshRenderer", "blendShapeWeights": [0]})
+    enemy = {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange",
+             "lineOfSight": "./LineOfSight", "handPickupTransform": "./HandPickup",
+             "handTargetTransform": "./HandTarget", "camOnCatch": "./CatchCamera",
+             "DrRunning": "./DrRunning", "LongshotSleeping": "./LongshotSleeping",
+             "interactionDistance": 2, "chaseDuration": 20, "maxDetectionRange": 20, "BeforeChaseDelay": 0.25,
+             "arrivalDistance": 0.5, "normalSpeed": 3, "runSpeed": 5.5, "chaseStartDelay": 1,
+             "normalStateDelay": 3.2, "sleepExtraDelay": 1.9, "wakeDelay": 3.5, "sleepFreezeSeconds": 60,
+             "investigateDelay": 5, "pickupDelay": 0.75, "runningSoundDelay": 2, "stuckSeconds": 6,
+             # The catch scene: over his shoulder, face to face, then the player held up before him.
+             "Pos": [[1.6, 1.9, -1.6], [0.0, 1.6, -2.2], [-0.9, 1.3, -1.5]],
+             "Rot": [[15, 135, 0], [8, 180, 0], [5, 215, 0]]}
+    if head is not None:
+        enemy["head"] = path_to(sci, "Head")
+    if find_child(sci, "EnemyCamera") is not None:
+        enemy["RenderCamera"] = path_to(sci, "EnemyCamera")
+    sci["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360,
+                          "acceleration": 12}] + comps + [enemy]
+    points = {"LineOfSight": [0, 1.65, -0.15], "HandPickup": [0.3, 1.05, -0.35], "HandTarget": [0, 1.25, -0.5],
+              "TargetTransform": [0, 1.0, -0.55], "DogFollow": [0.8, 0, 0.8]}
+    keep = [c for c in sci["children"] if c["name"] not in points and c["name"] not in
+            ("ThreatRange", "Sensors", "Body", "Foot", "CatchCamera", "DrRunning", "LongshotSleeping")]
+    sci["children"] = keep + [{"name": n, "position": p} for n, p in points.items()] + [
+        trigger("ThreatRange", "SphereCollider", {"type": "ThreatRange", "enemyController": "Scientist"}, radius=11),
+        trigger("Sensors", "BoxCollider", {"type": "EnemySensors", "enemyController": "Scientist",
+                                           "sensorCollider": "."}, (0, 2, 0), size=[10, 4, 10]),
+        trigger("Body", "CapsuleCollider", {"type": "EnemyBody", "enemyController": "Scientist"},
+                center=[0, 0.925, 0], radius=0.55, height=1.95),
+        # The foot's kinematic body lets it meet the house's own triggers and floors (bear traps, the
+        # basement) as he walks; it is small, so it touches little of the house each step.
+        dict(trigger("Foot", "SphereCollider", {"type": "EnemyFoot"}, (0, 0.15, 0), radius=0.15), tag="Enemy",
+             components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                         {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}, {"type": "EnemyFoot"}]),
+        {"name": "CatchCamera", "active": False,
+         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]},
+        {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
+        {"name": "LongshotSleeping",
+         "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
+
+
+def dog_behaviour(d):
+    d["layer"] = "Ignore Raycast"
+    comps = [c for c in d["components"] if c["type"] not in ("NavMeshAgent", "DogController")]
+    d["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.25, "height": 0.8, "angularSpeed": 360,
+                        "acceleration": 12}] + comps + [{"type": "DogController"}]
+
+
+scientist_behaviour(scientist)
+dog_behaviour(dog)
 
 for name, obj in (("Player", player), ("Scientist", scientist), ("Dog", dog)):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:
