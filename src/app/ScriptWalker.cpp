@@ -15,8 +15,6 @@
 #include "gameplay/PlayerController.h"
 #include "platform/Enum.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include <cstdlib>
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/input/InputFrame.h"
@@ -274,7 +272,6 @@ ScriptWalker::Progress ScriptWalker::Poll(double deltaSeconds, engine::InputFram
     return Progress::Running;
   }
   const engine::Vec3& next = path_.corners[corner_];
-  if (std::getenv("WALK_DEBUG") && static_cast<int>(elapsed_ * 50) % 25 == 0) engine::Log::Info("dbg", "at ", position.x, " ", position.y, " ", position.z, " corner ", corner_, "/", path_.corners.size(), " ", next.x, " ", next.y, " ", next.z, " doors ", doors_.size(), " sight ", player->objectInSight ? player->objectInSight->name() : "-");
   TurnToward(engine::Vec3(next.x, player->mainCamera ? player->mainCamera->position().y : next.y, next.z), true,
              frame);
   // Slower on the last metre so that the walk stops on its spot.
