@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "enemy/EnemyAI.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/GameplayManager.h"
@@ -200,6 +201,30 @@ void GameReport::AddTo(nlohmann::json& report) const {
   report["analytics"] = analytics;
   AddLevel(report);
   AddScreens(report);
+  AddScientist(report);
+}
+
+void GameReport::AddScientist(nlohmann::json& report) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  engine::GameObject* object = level ? level->enemyCharacter.Get() : nullptr;
+  const game::EnemyAI* enemy = object ? object->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy) {
+    report["scientist"] = nullptr;
+    return;
+  }
+  const engine::Vec3 p = object->transform()->position();
+  const engine::Transform* roam = enemy->currentRoamPoint.Get();
+  report["scientist"] = {{"state", engine::EnumName(enemy->enemyState)},
+                         {"position", {p.x, p.y, p.z}},
+                         {"roam_point", roam ? nlohmann::json(roam->gameObject()->name()) : nlohmann::json(nullptr)},
+                         {"chases", enemy->chaseCount()},
+                         {"catches", enemy->catchCount()},
+                         {"asleep", enemy->isSleep}};
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  if (enemy->enemyState == game::EnemyState::Attacking && info.value("outcome", "") == "running") info["outcome"] = "failed";
+  const game::MenuManager* router = game::MenuManager::Registered(world_);
+  info["fail_screen"] = router && router->failObj && router->failObj->activeInHierarchy();
 }
 
 }  // namespace app

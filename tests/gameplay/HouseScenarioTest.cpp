@@ -547,6 +547,9 @@ TEST_F(HouseScenarioTest, AReviveKeepsGlovesGlassesAndTheCarriedTools) {
   engine::Ref<engine::GameObject> before = manager->playerCharacter;
 
   manager->Respawn();
+  // The revive makes a new scientist and dog; as at the start, they are put away.
+  for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
+    if (other) other->SetActive(false);
   Seconds(0.5);
 
   EXPECT_EQ(before.Get(), nullptr) << "the caught player stays";

@@ -65,27 +65,8 @@ player = {
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.1}, {"type": "PlayerFoot"}]}
  ]}
 
-def scientist_behaviour(o):
-    """The scientist's behaviour on his figure: his agent, his brain and the trigger that tells
-    whether the player is near."""
-    o["components"] = [
-        {"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.95, "angularSpeed": 360},
-    ] + o["components"] + [
-        {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange"},
-    ]
-    o["children"] += [
-        {"name": "ThreatRange",
-         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
-                        {"type": "ThreatRange", "enemyController": "Scientist"}]}]
-    return o
-
-
-def dog_behaviour(o):
-    return o
-
-
-scientist = scientist_behaviour(figures.scientist_figure())
-dog = dog_behaviour(figures.dog_figure())
+scientist = figures.scientist_figure()
+dog = figures.dog_figure()
 
 CLIPS = os.path.join(ROOT, "..", "..", "clips", "characters")
 SCENES = os.path.join(ROOT, "..", "..", "scenes", "poses")
@@ -109,6 +90,99 @@ for name, controller in (("Scientist", figures.scientist_controller()), ("Dog", 
     write(os.path.join(CLIPS, f"{name}.controller.json"), {"library": f"characters/{name}", **controller})
 for name, scene in figures.pose_scenes().items():
     write(os.path.join(SCENES, f"{name}.json"), scene)
+
+
+# --- Behaviour: the scientist's and the dog's components, their tunables and the points they use.
+# Kept apart from the figures above so that the look and the behaviour change independently.
+def find_child(node, name):
+    for child in node.get("children", []):
+        if child.get("name") == name:
+            return child
+        found = find_child(child, name)
+        if found:
+            return found
+    return None
+
+
+def path_to(node, name, prefix="."):
+    for child in node.get("children", []):
+        here = f"{prefix}/{child['name']}"
+        if child.get("name") == name:
+            return here
+        found = path_to(child, name, here)
+        if found:
+            return found
+    return None
+
+
+def trigger(name, shape, behaviour, pos=(0, 0, 0), **size):
+    return {"name": name, "position": list(pos), "layer": "Ignore Raycast",
+            "components": [{"type": shape, "isTrigger": True, **size}, behaviour]}
+
+
+def scientist_behaviour(sci):
+    # His own rays start inside his body: the body is on the layer rays leave out.
+    sci["layer"] = "Ignore Raycast"
+    # No solid body: touching him is the catch (his "Body" hull), and a solid capsule would only
+    # cost the player's every step a convex test against it.
+    comps = [c for c in sci["components"] if c["type"] not in ("NavMeshAgent", "EnemyAI", "Rigidbody",
+                                                                "CapsuleCollider")]
+    head = find_child(sci, "Head")
+    if head is not None and not any(c["type"] == "SkinnedMeshRenderer" for c in head["components"]):
+        head["components"].append({"type": "SkinnedMeshRenderer", "blendShapeWeights": [0]})
+    enemy = {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange",
+             "lineOfSight": "./LineOfSight", "handPickupTransform": "./HandPickup",
+             "handTargetTransform": "./HandTarget", "camOnCatch": "./CatchCamera",
+             "DrRunning": "./DrRunning", "LongshotSleeping": "./LongshotSleeping",
+             "interactionDistance": 2, "chaseDuration": 20, "maxDetectionRange": 20, "BeforeChaseDelay": 0.25,
+             "arrivalDistance": 0.5, "normalSpeed": 3, "runSpeed": 5.5, "chaseStartDelay": 1,
+             "normalStateDelay": 3.2, "sleepExtraDelay": 1.9, "wakeDelay": 3.5, "sleepFreezeSeconds": 60,
+             "investigateDelay": 5, "pickupDelay": 0.75, "runningSoundDelay": 2, "stuckSeconds": 6,
+             # The catch scene: the figure's three camera poses, framed on his catch animation.
+             "Pos": figures.CATCH_CAMERA["Pos"], "Rot": figures.CATCH_CAMERA["Rot"]}
+    # The figure's own sockets (the hand that holds a pickup is in his hand).
+    enemy.update({k: v for k, v in figures.SCIENTIST_SOCKETS.items() if k in ("lineOfSight", "handPickupTransform",
+                                                                          "handTargetTransform", "camOnCatch")})
+    if head is not None:
+        enemy["head"] = path_to(sci, "Head")
+    if find_child(sci, "EnemyCamera") is not None:
+        enemy["RenderCamera"] = path_to(sci, "EnemyCamera")
+    sci["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360,
+                          "acceleration": 12}] + comps + [enemy]
+    points = {"LineOfSight": [0, 1.65, -0.15], "HandPickup": [0.3, 1.05, -0.35], "HandTarget": [0, 1.25, -0.5],
+              "TargetTransform": [0, 1.0, -0.55], "DogFollow": [0.8, 0, 0.8]}
+    # Points and the catch camera the figure places are its own; the rest get these defaults.
+    figure_has = {c["name"] for c in sci["children"]}
+    keep = [c for c in sci["children"] if c["name"] not in
+            ("ThreatRange", "Sensors", "Body", "Foot", "DrRunning", "LongshotSleeping")]
+    sci["children"] = keep + [{"name": n, "position": p} for n, p in points.items() if n not in figure_has] + [
+        trigger("ThreatRange", "SphereCollider", {"type": "ThreatRange", "enemyController": "Scientist"}, radius=11),
+        trigger("Sensors", "BoxCollider", {"type": "EnemySensors", "enemyController": "Scientist",
+                                           "sensorCollider": "."}, (0, 2, 0), size=[10, 4, 10]),
+        trigger("Body", "CapsuleCollider", {"type": "EnemyBody", "enemyController": "Scientist"},
+                center=[0, 0.925, 0], radius=0.55, height=1.95),
+        # The foot's kinematic body lets it meet the house's own triggers and floors (bear traps, the
+        # basement) as he walks; it is small, so it touches little of the house each step.
+        dict(trigger("Foot", "SphereCollider", {"type": "EnemyFoot"}, (0, 0.15, 0), radius=0.15), tag="Enemy",
+             components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                         {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}, {"type": "EnemyFoot"}]),
+    ] + ([] if "CatchCamera" in figure_has else [
+        {"name": "CatchCamera", "active": False,
+         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]}]) + [
+        {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
+        {"name": "LongshotSleeping",
+         "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
+
+
+def dog_behaviour(d):
+    d["layer"] = "Ignore Raycast"
+    comps = [c for c in d["components"] if c["type"] not in ("NavMeshAgent", "DogController")]
+    d["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.25, "height": 0.8, "angularSpeed": 360,
+                        "acceleration": 12}] + comps + [{"type": "DogController"}]
+
+
+scientist_behaviour(scientist)
+dog_behaviour(dog)
 
 for name, obj in (("Player", player), ("Scientist", scientist), ("Dog", dog)):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:

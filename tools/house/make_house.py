@@ -12,7 +12,7 @@ occlusion portals, door locks, mission markers, basement transitions, item detec
 machine, the electric traps' handler, the level controller) are written unless --bare is given;
 --props adds the pickups, placements and props (bottles, tool placement, rotators, the hologram, the
 piano sound, the blade) and --traps the bear and electric traps, once their types are registered
-(until then the scene would not load strictly). The committed scene is written with --props.
+(until then the scene would not load strictly). The committed scene is written with --props --traps.
 """
 import json
 import math
