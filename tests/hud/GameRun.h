@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/MenuManager.h"
 #include "hud/ObjectivePanel.h"

@@ -5,6 +5,7 @@
 
 #include "GameRun.h"
 #include "economy/InventoryStore.h"
+#include "gameplay/InteractableObjects.h"
 #include "hud/CompletePanel.h"
 #include "hud/FailPanel.h"
 #include "hud/PausePanel.h"
@@ -102,10 +103,13 @@ TEST_F(ScreenRouterTest, RestartThroughNoneReloadsTheGameplaySceneOnce) {
 
 struct ListenerCounts {
   size_t coins, energy, hints, tools, rewards, toolUse, toolUnuse;
-  static ListenerCounts Now() {
+  /// Every enabled interactive object of the house listens for rewards, and the level's random
+  /// placements decide how many are enabled: those are counted apart, as the ones alive now.
+  static ListenerCounts Now(const engine::World& world) {
+    const size_t houseObjects = world.FindObjectsOfType<InteractableObjects>().size();
     return {UserPrefs::OnCoinStateChange.Count(),     UserPrefs::OnEnergyStateChange.Count(),
             UserPrefs::OnHintStateChange.Count(),     UserPrefs::OnToolStateChange.Count(),
-            AdsManager::OnRewardedAdShown().Count(), InventoryStore::OnToolUseState.Count(),
+            AdsManager::OnRewardedAdShown().Count() - houseObjects, InventoryStore::OnToolUseState.Count(),
             InventoryStore::OnToolUnUseState.Count()};
   }
   friend bool operator==(const ListenerCounts&, const ListenerCounts&) = default;
@@ -116,9 +120,9 @@ struct ListenerCounts {
 };
 
 TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
-  const ListenerCounts inMenu = ListenerCounts::Now();
+  const ListenerCounts inMenu = ListenerCounts::Now(world());
   ASSERT_NO_FATAL_FAILURE(StartLevel(6));
-  const ListenerCounts inLevel = ListenerCounts::Now();
+  const ListenerCounts inLevel = ListenerCounts::Now(world());
   ASSERT_NE(inLevel, inMenu) << "the level's interface listens to the profile and the store";
   MenuManager* router = Router();
 
@@ -127,14 +131,14 @@ TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
   Frames(1);
   ASSERT_NO_FATAL_FAILURE(Press(router->pauseObj->GetComponent<PausePanel>()->restartBtn));
   ASSERT_NO_FATAL_FAILURE(Play());
-  EXPECT_EQ(ListenerCounts::Now(), inLevel) << "after the pause panel's restart";
+  EXPECT_EQ(ListenerCounts::Now(world()), inLevel) << "after the pause panel's restart";
 
   // Caught, restart.
   router->FailScreen(true);
   Frames(1);
   ASSERT_NO_FATAL_FAILURE(Press(router->failObj->GetComponent<FailPanel>()->restartBtn));
   ASSERT_NO_FATAL_FAILURE(Play());
-  EXPECT_EQ(ListenerCounts::Now(), inLevel) << "after the fail panel's restart";
+  EXPECT_EQ(ListenerCounts::Now(world()), inLevel) << "after the fail panel's restart";
 
   // Won, next level (after the first completion's reward screen).
   UIManager::Instance->IsLevelCompleted(true);
@@ -146,7 +150,7 @@ TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
   ASSERT_NO_FATAL_FAILURE(Press(router->completedObj->GetComponent<CompletePanel>()->nextBtn));
   ASSERT_NO_FATAL_FAILURE(Play());
   EXPECT_EQ(UserPrefs::player.CurrentLevel, 7);
-  const ListenerCounts afterNext = ListenerCounts::Now();
+  const ListenerCounts afterNext = ListenerCounts::Now(world());
 
   // Pause, home; then level 7 from the menu listens as much as level 7 reached by next.
   router->PauseScreen();
@@ -154,9 +158,9 @@ TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
   ASSERT_NO_FATAL_FAILURE(Press(router->pauseObj->GetComponent<PausePanel>()->homeBtn));
   ASSERT_TRUE(Until([&] { return !world().scenes().GetSceneByName("GamePlayScene"); }, 5));
   Frames(2);
-  EXPECT_EQ(ListenerCounts::Now(), inMenu) << "back in the main menu";
+  EXPECT_EQ(ListenerCounts::Now(world()), inMenu) << "back in the main menu";
   ASSERT_NO_FATAL_FAILURE(StartLevel(7));
-  EXPECT_EQ(ListenerCounts::Now(), afterNext) << "the complete panel's next left level 6 behind";
+  EXPECT_EQ(ListenerCounts::Now(world()), afterNext) << "the complete panel's next left level 6 behind";
 
   // Caught, home.
   router->FailScreen(true);
@@ -165,7 +169,7 @@ TEST_F(ScreenRouterTest, RestartNextAndHomeLeaveNoListenerOfTheUnloadedLevel) {
   ASSERT_TRUE(Until([&] { return !world().scenes().GetSceneByName("GamePlayScene"); }, 5));
   Frames(2);
   EXPECT_EQ(Manager()->GetCurrentGameState(), GameState::MainMenu);
-  EXPECT_EQ(ListenerCounts::Now(), inMenu) << "back in the main menu from the fail panel";
+  EXPECT_EQ(ListenerCounts::Now(world()), inMenu) << "back in the main menu from the fail panel";
 }
 
 TEST_F(ScreenRouterTest, PausePanelHomeGoesBackToTheMenu) {
