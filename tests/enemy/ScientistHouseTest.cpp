@@ -280,8 +280,10 @@ TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistA
   engine::Ref<BearTrap> his = makeTrap(enemy_testing::kKitchen + engine::Vec3(0, 0, -1.5f));
   enemy->navMeshAgent->speed = 3;
   enemy->navMeshAgent->SetDestination(enemy_testing::kKitchen + engine::Vec3(0, 0, -3));
-  Seconds(1.5);
+  Seconds(1.2);
   EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 0);
+  EXPECT_NE(his.Get(), nullptr);
+  Seconds(1.2);
   EXPECT_EQ(his.Get(), nullptr);
   EXPECT_GT(CueCount(SoundState::EnemyAngry), 0);
 }

@@ -1128,7 +1128,9 @@ add("Pickups", obj("RandomToolsPlacement", None, None, None,
 # Bear traps on the scientist's usual ways.
 for i, (x, y, z) in enumerate([(-97.0, GROUND_Y, -244.5), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
     add("Traps", {"name": f"BearTrap{i}", "template": "items/BearTrap", "position": [x, y, z],
-                  **({"components": [comp("BearTrap")]} if PROPS_COMPONENTS else {})})
+                  **({"components": [comp("BearTrap"),  # the jaws' reach, felt by the player's feet
+                                      {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0],
+                                       "size": [0.6, 0.4, 0.6]}]} if PROPS_COMPONENTS else {})})
 
 # Props: moving, rotating, lit by approach.
 add("Props", obj("CeilingFanHall", (-97.0, FIRST_Y + 2.85, -244.0), None, None,
