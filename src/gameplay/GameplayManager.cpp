@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/ElectricTrapsHandler.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/EnvironmentManager.h"
@@ -21,6 +22,7 @@
 #include "missions/ILevelScript.h"
 #include "missions/IRevealItem.h"
 #include "platform/GameObject.h"
+#include "platform/InWorld.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -86,8 +88,7 @@ void GameplayManager::Describe(engine::TypeBuilder<GameplayManager>& t) {
 }
 
 GameplayManager* GameplayManager::Live(engine::World& world) {
-  GameplayManager* current = instance.Get();
-  return current && &current->world() == &world ? current : nullptr;
+  return engine::InWorld(instance, world);
 }
 
 void GameplayManager::Awake() {

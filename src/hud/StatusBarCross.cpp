@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundState.h"
 #include "../audio/SoundManagerFixture.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/GameplayManager.h"

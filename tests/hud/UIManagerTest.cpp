@@ -6,6 +6,7 @@
 
 #include "HudLevelFixture.h"
 #include "core/LevelManager.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/PlayerController.h"
 #include "platform/graphics/Camera.h"
