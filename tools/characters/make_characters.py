@@ -2,6 +2,7 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "gameplay")
 import json
+import math
 def mesh(name, shape, pos, size, color, rot=None, active=True, extra=None):
     # Sizes are in metres; the unit capsule and cylinder are 2 m tall.
     scale = list(size)
@@ -134,6 +135,19 @@ def trigger(name, shape, behaviour, pos=(0, 0, 0), **size):
             "components": [{"type": shape, "isTrigger": True, **size}, behaviour]}
 
 
+def look_at(eye, target):
+    # Euler degrees (pitch about x, yaw about y) that turn the forward axis (-z) from eye to target.
+    dx, dy, dz = (t - e for e, t in zip(eye, target))
+    yaw = math.degrees(math.atan2(-dx, -dz))
+    pitch = math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return [round(pitch, 2), round(yaw, 2), 0]
+
+
+# Where the caught player is: at "TargetTransform", then at "HandTarget".
+CATCH_SHOTS = [((-1.3, 1.7, -2.3), (0, 1.0, -0.55)), ((0, 1.45, -2.4), (0, 1.25, -0.5)),
+               ((0.9, 1.35, -1.7), (0, 1.25, -0.5))]
+
+
 def scientist_behaviour(sci):
     # His own rays start inside his body: the body is on the layer rays leave out.
     sci["layer"] = "Ignore Raycast"
@@ -152,9 +166,9 @@ def scientist_behaviour(sci):
              "arrivalDistance": 0.5, "normalSpeed": 3, "runSpeed": 5.5, "chaseStartDelay": 1,
              "normalStateDelay": 3.2, "sleepExtraDelay": 1.9, "wakeDelay": 3.5, "sleepFreezeSeconds": 60,
              "investigateDelay": 5, "pickupDelay": 0.75, "runningSoundDelay": 2, "stuckSeconds": 6,
-             # The catch scene: over his shoulder, face to face, then the player held up before him.
-             "Pos": [[1.6, 1.9, -1.6], [0.0, 1.6, -2.2], [-0.9, 1.3, -1.5]],
-             "Rot": [[15, 135, 0], [8, 180, 0], [5, 215, 0]]}
+             # The catch scene (camera poses relative to him, each looking at the player he holds):
+             # from the front left, face to face, then close beside the player held up.
+             "Pos": [list(p) for p, _ in CATCH_SHOTS], "Rot": [look_at(p, t) for p, t in CATCH_SHOTS]}
     if head is not None:
         enemy["head"] = path_to(sci, "Head")
     if find_child(sci, "EnemyCamera") is not None:
@@ -174,8 +188,9 @@ def scientist_behaviour(sci):
         # His foot reads the floor under him with a short ray (he moves no physics body, so no
         # trigger of the house would tell it).
         {"name": "Foot", "position": [0, 0.12, 0], "components": [{"type": "EnemyFoot"}]},
-        {"name": "CatchCamera", "active": False,
-         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]},
+        # Drawn over any other screen camera while the catch plays.
+        {"name": "CatchCamera", "tag": "MainCamera", "active": False,
+         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "depth": 5}]},
         {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
         {"name": "LongshotSleeping",
          "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
