@@ -50,15 +50,6 @@ bool OpensInHisWay(const InteractableObjects& object) {
   return next.empty() || next == "None" || next.find("Open") != std::string_view::npos;
 }
 
-/// Calls a HUD operation by its name; a HUD without it is skipped.
-bool CallHud(UIManager* hud, std::string_view operation) {
-  if (!hud) return false;
-  const engine::OperationInfo* call = hud->type().FindOperation(operation);
-  if (!call) return false;
-  call->call(*hud);
-  return true;
-}
-
 }  // namespace
 
 engine::Vec3 EnemyAI::EyePosition() const {
@@ -141,14 +132,12 @@ void EnemyAI::ThreatStep() {
   };
   switch (sight::ThreatBandFor(d)) {
     case sight::ThreatBand::Near:
-      if (!CallHud(hud, "ChangeAlertEffect")) alert(true);
+      if (hud) hud->ChangeAlertEffect();
       setStrength(0.035f);
       break;
     case sight::ThreatBand::Middle:
-      if (!CallHud(hud, "ChangeAlertEffectMid")) {
-        alert(true);
-        if (shake) shake->shake = true;
-      }
+      // The HUD's middle alert also starts the camera shake.
+      if (hud) hud->ChangeAlertEffectMid();
       setStrength(0.03f);
       if (!isSoundHigh) {
         Cue(SoundState::ThreatSoundHigh);
@@ -157,7 +146,7 @@ void EnemyAI::ThreatStep() {
       isSoundHigh = true;
       break;
     case sight::ThreatBand::Far:
-      if (!CallHud(hud, "ChangeAlertEffect0")) alert(true);
+      if (hud) hud->ChangeAlertEffect0();
       setStrength(0.02f);
       if (!isChasing && !isSoundLow) {
         Cue(SoundState::ThreatSoundOn);

@@ -8,8 +8,10 @@
 #include "core/SoundState.h"
 #include "ScientistHouse.h"
 #include "enemy/BearTrap.h"
+#include "enemy/DogController.h"
 #include "enemy/EnemySensors.h"
 #include "enemy/SightGeometry.h"
+#include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "missions/ILevelScript.h"
 #include "platform/graphics/Camera.h"
@@ -133,6 +135,35 @@ TEST_F(ScientistHouseTest, AllDifficultiesGiveTheSameTenMetreSensor) {
   EXPECT_EQ(box->size(), engine::Vec3(10, 4, 10));
 }
 
+TEST_F(ScientistHouseTest, TheThreatFeedbackFollowsTheBandsAndKeepsTheLastOneInTheGaps) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  PlaceScientist(kGardenNorth, 0);
+  // Behind him (unseen) and beyond the sensor box (unheard), inside the threat range.
+  auto behind = [&](float d) {
+    PlacePlayer(kGardenNorth + engine::Vec3(0, 0, d));
+    Ticks(2);
+  };
+  behind(6);
+  ASSERT_EQ(enemy->enemyState, EnemyState::None);
+  EXPECT_TRUE(enemy->isSoundHigh);
+  EXPECT_FALSE(enemy->isSoundLow);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundHigh), 1);
+  EXPECT_NEAR(player->cameraShake->shakeStrength, 0.03f, 1e-6f);
+  behind(7.6f);  // between the bands: the middle band's feedback stays
+  EXPECT_TRUE(enemy->isSoundHigh);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundHigh), 1);
+  behind(9.2f);
+  EXPECT_TRUE(enemy->isSoundLow);
+  EXPECT_FALSE(enemy->isSoundHigh);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundOn), 1);
+  EXPECT_NEAR(player->cameraShake->shakeStrength, 0.02f, 1e-6f);
+  behind(14);  // out of the threat range: the player's side resets the feedback
+  EXPECT_FALSE(enemy->isSoundLow);
+  EXPECT_FALSE(enemy->isSoundHigh);
+  EXPECT_GT(CueCount(SoundState::ThreatSoundOff), 0);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+}
+
 // --- The chase ------------------------------------------------------------------------------
 
 TEST_F(ScientistHouseTest, AChaseEndsAfterTwentySecondsOfWallClockEvenPausedThenCoolsDownWithoutANewChase) {
@@ -208,6 +239,26 @@ TEST_F(ScientistHouseTest, WalkingIntoTheSleepingScientistIsACatch) {
   EXPECT_EQ(panel->sleepTimeDuration, 0);
 }
 
+TEST_F(ScientistHouseTest, TheDogKeepsAtHisHeelAndBarksAtTheCatch) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  auto* dog = manager->dogCharacter->GetComponent<DogController>();
+  ASSERT_NE(dog, nullptr);
+  PlacePlayer(enemy_testing::kBasement);
+  enemy->navMeshAgent->speed = 3;
+  enemy->SetEnemyDestination(world.Find("House/Roam/GroundFloorSearch/SearchLiving")->transform());
+  float farthest = 0;
+  for (int i = 0; i < 400; ++i) {
+    Ticks(1);
+    farthest = std::max(farthest, glm::distance(dog->transform()->position(), enemy->transform()->position()));
+  }
+  EXPECT_LT(farthest, 4.0f) << "the dog fell behind";
+  // Beside him where the heel point is free, else as near as the navmesh lets it be.
+  EXPECT_LT(glm::distance(dog->transform()->position(), enemy->transform()->position()), 2.5f);
+  EXPECT_FALSE(dog->isCatch);
+  enemy->Attack();
+  EXPECT_TRUE(dog->isCatch);
+}
+
 // --- Reactions ------------------------------------------------------------------------------
 
 TEST_F(ScientistHouseTest, SaltDuringAChaseHoldsHimInChaseThenHeRoams) {
@@ -275,6 +326,16 @@ TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistA
   Seconds(0.2);
   EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
   EXPECT_FALSE(trap->speed);
+
+  // With an unlimited-energy period running, a trap leaves the player alone.
+  UserPrefs::energyUnlimitedTimeDiffernce = engine::AddSeconds(world.clock().LocalNow(), 600);
+  auto* counters = world.CreateGameObject("CanvasMain")->AddComponent<CanvasMain>();
+  Ticks(1);
+  ASSERT_TRUE(counters->isEnergy);
+  PlacePlayer(enemy_testing::kBasement);
+  makeTrap(spot + engine::Vec3(0, 0, 2));
+  PlacePlayer(spot + engine::Vec3(0, 0, 2));
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
 
   // The scientist walking into one stands still for a moment, and the trap is gone after 1 s.
   PlacePlayer(enemy_testing::kBasement);
