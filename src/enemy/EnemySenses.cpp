@@ -13,6 +13,7 @@
 #include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/graphics/Camera.h"
@@ -104,6 +105,7 @@ engine::Routine EnemyAI::PickUpLater() {
 
 void EnemyAI::PickUp(engine::GameObject& object) {
   if (!handPickupTransform) return;
+  engine::Log::Debug("enemy", "The scientist picks up ", object.name());
   // A body of its own would fall out of his hand.
   if (auto* body = object.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
   object.transform()->SetParent(handPickupTransform.Get(), false);

@@ -14,6 +14,8 @@
 #include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "missions/ILevelScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/input/TouchControls.h"
@@ -304,6 +306,41 @@ TEST_F(ScientistHouseTest, SleepingPillsStopHimForEightPointSixSecondsButASighti
   EXPECT_EQ(enemy->enemyState, EnemyState::Chase);
 }
 
+TEST_F(ScientistHouseTest, TheSleepPowerUpStopsAChaseForAMinuteAndTheFinishedPrankWakesHim) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  SightingAt(15);
+  Ticks(2);
+  Seconds(1.2);
+  ASSERT_TRUE(enemy->isChasing);
+  PlacePlayer(enemy_testing::kBasement);
+  enemy->isSleep = true;
+  panel->sleepTimeDuration = 60;
+  enemy->AnimSleepFreeze();
+  EXPECT_EQ(enemy->enemyState, EnemyState::SleepFreeze);
+  EXPECT_FALSE(enemy->isChasing);
+  EXPECT_FALSE(enemy->isOnce) << "the chase sounds are over";
+  EXPECT_FALSE(player->cameraShake->shake);
+  EXPECT_EQ(enemy->head->GetBlendShapeWeight(0), 100.0f);
+  Seconds(59.5);
+  EXPECT_EQ(enemy->enemyState, EnemyState::SleepFreeze);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 0);
+  Seconds(0.6);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+  EXPECT_FALSE(enemy->isSleep);
+  EXPECT_EQ(panel->sleepTimeDuration, 0);
+  EXPECT_EQ(enemy->head->GetBlendShapeWeight(0), 0.0f);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 3);
+
+  // Asleep again, and the prank is finished: he wakes at once.
+  enemy->isSleep = true;
+  enemy->AnimSleepFreeze();
+  Seconds(2);
+  manager->objectiveComplete = true;
+  Ticks(2);
+  EXPECT_FALSE(enemy->isSleep);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+}
+
 TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistAndGoes) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(1));
   PlaceScientist(enemy_testing::kKitchen, 0);
@@ -422,6 +459,35 @@ TEST_F(ScientistHouseTest, AboutOneRoamChoiceInEightIsAnActivityExceptInTheSerum
     enemy->MoveToRandomRoamPoint();
     ASSERT_FALSE(enemy->isActivity);
   }
+}
+
+TEST_F(ScientistHouseTest, AFigureWithOnlySomeOfTheStatesPlaysThoseAndSkipsTheRest) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  // A figure still missing most of its clips: only "Sleep" and "Idea" exist.
+  auto controller = engine::AnimatorController::Parse(R"({
+    "parameters": [{"name": "Velocity", "type": "float"}, {"name": "CancelActivity", "type": "trigger"}],
+    "layers": [{"name": "Base", "default": "Idle",
+                "states": [{"name": "Idle"}, {"name": "Sleep"}, {"name": "Idea"}],
+                "transitions": [{"from": "Any", "to": "Idle", "when": ["CancelActivity"]}]}]})",
+                                                      "test figure");
+  ASSERT_NE(controller, nullptr);
+  auto* animator = enemy->gameObject()->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  enemy->animator = animator;
+  PlacePlayer(enemy_testing::kBasement);
+  engine::Log::Capture log;
+  bool slept = false;
+  int arrivals = 0;
+  bool reached = enemy->isReachedDestination;
+  for (int i = 0; i < 15000; ++i) {
+    Ticks(1);
+    slept = slept || animator->GetCurrentStateName() == "Sleep";
+    if (enemy->isReachedDestination && !reached) ++arrivals;
+    reached = enemy->isReachedDestination;
+  }
+  EXPECT_TRUE(slept);
+  EXPECT_GT(arrivals, 10) << "he keeps roaming";
+  EXPECT_EQ(log.Count("no state"), 0u) << "missing states are skipped, not asked for";
 }
 
 // --- The prank ------------------------------------------------------------------------------
