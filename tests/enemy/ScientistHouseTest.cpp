@@ -9,6 +9,8 @@
 #include "ScientistHouse.h"
 #include "enemy/BearTrap.h"
 #include "enemy/DogController.h"
+#include "enemy/ElectricTrap.h"
+#include "enemy/ElectricTrapsHandler.h"
 #include "enemy/EnemySensors.h"
 #include "enemy/SightGeometry.h"
 #include "hud/CanvasMain.h"
@@ -385,6 +387,36 @@ TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistA
   Seconds(1.2);
   EXPECT_EQ(his.Get(), nullptr);
   EXPECT_GT(CueCount(SoundState::EnemyAngry), 0);
+}
+
+TEST_F(ScientistHouseTest, AnElectricPlateSlowsThePlayerAndTheSwitchTurnsThePlatesOff) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  engine::GameObject* plate = world.Find("House/Lab/ElectricTraps/ElectricTrap0");
+  ASSERT_NE(plate, nullptr);
+  auto* trap = plate->AddComponent<ElectricTrap>();
+  Ticks(1);
+  EXPECT_EQ(ElectricTrap::Instance.Get(), trap);
+  UserPrefs::currentPlayerSpeed = 6;
+  PlacePlayer(plate->transform()->position() + engine::Vec3(0, 0.1f, 0));
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 2);
+  EXPECT_GT(CueCount(SoundState::AriDamage), 0);
+  Seconds(2.1);
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
+  PlacePlayer(enemy_testing::kBasement);
+
+  // The scientist walks over it unharmed.
+  PlaceScientist(plate->transform()->position());
+  enemy->navMeshAgent->speed = 3;
+  Ticks(5);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 3);
+
+  ElectricTrapsHandler* handler = manager->electricTrapsHandler.Get();
+  ASSERT_NE(handler, nullptr);
+  handler->SwitchElectricState();
+  EXPECT_FALSE(handler->isTurnedOn);
+  for (const auto& o : handler->electricObjs) EXPECT_FALSE(o->activeSelf());
+  handler->SwitchElectricState();
+  for (const auto& o : handler->electricObjs) EXPECT_TRUE(o->activeSelf());
 }
 
 // --- The door bell and investigations -------------------------------------------------------
