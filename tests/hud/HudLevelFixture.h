@@ -9,6 +9,7 @@
 
 #include "../gameplay/PlayWorld.h"
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "gameplay/ControlPanel.h"
@@ -20,6 +21,7 @@
 #include "platform/World.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/input/TouchControls.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game::hud_testing {
