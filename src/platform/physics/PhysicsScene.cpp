@@ -43,10 +43,6 @@ PhysicsScene::PhysicsScene()
   world_->setGravity(ToBt(gravity_));
   world_->setForceUpdateAllAabbs(false);
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
-  // A moving proxy's box reaches this many steps ahead along its motion, so that walking
-  // characters and what they carry (the scientist's wide trigger volumes) are re-sorted in the
-  // broadphase every few steps instead of every step.
-  broadphase_->setVelocityPrediction(kPredictedSteps);
 }
 
 PhysicsScene::~PhysicsScene() {

@@ -23,9 +23,6 @@ class Transform;
 /// compound shape. Static objects sleep, so Bullet never recomputes their bounds on its own.
 class PhysicsScene {
  public:
-  /// Steps of motion a moving proxy's broadphase box is stretched by (Bullet's default is 2).
-  static constexpr int kPredictedSteps = 8;
-
   PhysicsScene();
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
