@@ -419,6 +419,22 @@ TEST_F(ScientistHouseTest, AnElectricPlateSlowsThePlayerAndTheSwitchTurnsThePlat
   for (const auto& o : handler->electricObjs) EXPECT_TRUE(o->activeSelf());
 }
 
+TEST_F(ScientistHouseTest, APickupBeforeHisEyesIsInHisHandThreeQuartersOfASecondLater) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  PlaceScientist(kGardenNorth, 0);
+  PlacePlayer(enemy_testing::kBasement);
+  Ticks(2);
+  engine::GameObject* hammer = loader.InstantiateTemplate("items/Hammer");
+  ASSERT_NE(hammer, nullptr);
+  hammer->transform()->SetPosition(enemy->lineOfSight->position() + enemy->lineOfSight->forward() * 1.0f);
+  Seconds(0.5);
+  EXPECT_EQ(enemy->objectInSight.Get(), hammer);
+  EXPECT_NE(hammer->transform()->parent(), enemy->handPickupTransform.Get());
+  Seconds(0.4);
+  EXPECT_EQ(hammer->transform()->parent(), enemy->handPickupTransform.Get());
+  EXPECT_LT(glm::distance(hammer->transform()->position(), enemy->handPickupTransform->position()), 1e-3f);
+}
+
 // --- The door bell and investigations -------------------------------------------------------
 
 TEST_F(ScientistHouseTest, TheBellRungTwiceStartsAChase) {
