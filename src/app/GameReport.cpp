@@ -14,6 +14,8 @@
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "platform/ui/Text.h"
+#include "gameplay/ControlPanel.h"
+#include "missions/MissionLevel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -33,14 +35,18 @@ GameReport::GameReport(engine::World& world) : world_(world) {
   sceneLoaded_ = world_.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
-GameReport::~GameReport() { world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_); }
+GameReport::~GameReport() {
+  world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_);
+  // The world may outlive the report, and its end still asks for sound cues.
+  if (game::GameManager* manager = gameManager_.Get()) manager->OnSoundStateChange.Unsubscribe(soundState_);
+}
 
 void GameReport::OnSceneLoaded(engine::Scene&) {
   if (gameManager_) return;
   game::GameManager* found = world_.FindObjectOfType<game::GameManager>();
   if (!found) return;
   gameManager_ = found;
-  found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
+  soundState_ = found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
 }
 
 void GameReport::OnSoundState() {
@@ -106,6 +112,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
   AddHud(info, hud);
+  AddMission(info);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();
@@ -139,6 +146,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
 
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
   nlohmann::json screens = nlohmann::json::array();
   if (!router) {
     report["screens"] = screens;
@@ -158,7 +166,7 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>();
+      const auto* label = button->GetComponentInChildren<engine::Text>(true);
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},
@@ -170,6 +178,22 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   report["video"] = {{"played", !router->videosPlayed().empty()},
                      {"files", router->videosPlayed()},
                      {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
+}
+
+void GameReport::AddMission(nlohmann::json& info) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  game::MissionLevel* script =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
+  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  nlohmann::json objects = nlohmann::json::array();
+  if (script)
+    for (const auto& target : script->missionObject)
+      if (target) objects.push_back({{"name", target->name()}, {"tag", target->tag()}});
+  info["mission_objects"] = objects;
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
+                                                  {"tag", objective->gameObject()->tag()}})
+                                : nlohmann::json(nullptr);
 }
 
 void GameReport::AddTo(nlohmann::json& report) const {
@@ -202,6 +226,31 @@ void GameReport::AddTo(nlohmann::json& report) const {
   AddLevel(report);
   AddScreens(report);
   AddScientist(report);
+  AddEndReason(report);
+}
+
+void GameReport::AddEndReason(nlohmann::json& report) const {
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  const std::string outcome = info.value("outcome", std::string());
+  nlohmann::json reason = nullptr;
+  if (outcome == "completed" || outcome == "failed") {
+    if (outcome == "completed")
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
 }
 
 void GameReport::AddScientist(nlohmann::json& report) const {

@@ -51,7 +51,7 @@ class MissionWorld : public ::testing::Test {
 
   /// Loads the house, creates level `number` from its catalogue template and starts it. The
   /// scientist and his dog are put away: these scenarios are about the mission's steps.
-  void StartLevel(int number) {
+  void StartLevel(int number, bool needScript = true) {
     UserPrefs::player.CurrentLevel = number;
     ASSERT_TRUE(world.scenes().LoadScene("GamePlayScene", engine::LoadSceneMode::Additive));
     world.Tick(kFrame);
@@ -63,7 +63,9 @@ class MissionWorld : public ::testing::Test {
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->name(), "Level" + std::to_string(number));
     script = content->GetComponent<MissionLevel>();
-    ASSERT_NE(script, nullptr);
+    if (needScript) {
+      ASSERT_NE(script, nullptr);
+    }
     manager->StartGame();
     world.Tick(kFrame);
     for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
@@ -147,6 +149,8 @@ class MissionWorld : public ::testing::Test {
   /// The level ended lost through the failure delay.
   bool Failed() const { return hud && hud->levelOutcome() && !*hud->levelOutcome(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -155,7 +159,6 @@ class MissionWorld : public ::testing::Test {
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
   UIManager* hud = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::mission_testing
