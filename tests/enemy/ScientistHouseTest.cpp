@@ -11,6 +11,7 @@
 #include "enemy/DogController.h"
 #include "enemy/ElectricTrap.h"
 #include "enemy/ElectricTrapsHandler.h"
+#include "enemy/RotateBehaviour.h"
 #include "enemy/EnemySensors.h"
 #include "enemy/SightGeometry.h"
 #include "hud/CanvasMain.h"
@@ -412,11 +413,14 @@ TEST_F(ScientistHouseTest, AnElectricPlateSlowsThePlayerAndTheSwitchTurnsThePlat
 
   ElectricTrapsHandler* handler = manager->electricTrapsHandler.Get();
   ASSERT_NE(handler, nullptr);
+  ASSERT_NE(handler->wingObj.Get(), nullptr);
   handler->SwitchElectricState();
   EXPECT_FALSE(handler->isTurnedOn);
   for (const auto& o : handler->electricObjs) EXPECT_FALSE(o->activeSelf());
+  EXPECT_EQ(handler->wingObj->RotationAmount, engine::Vec3(0));
   handler->SwitchElectricState();
   for (const auto& o : handler->electricObjs) EXPECT_TRUE(o->activeSelf());
+  EXPECT_EQ(handler->wingObj->RotationAmount, engine::Vec3(1000, 0, 0));
 }
 
 TEST_F(ScientistHouseTest, APickupBeforeHisEyesIsInHisHandThreeQuartersOfASecondLater) {

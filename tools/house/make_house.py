@@ -975,7 +975,8 @@ for i, (x, z) in enumerate([(-96.5, -246.0), (-98.5, -243.0), (-97.0, -236.0), (
                      [obj("Plate", (0, 0.01, 0), None, (0.9, 0.02, 0.9), [render("#3a3a10", emissive="#606000")]),
                       obj("Spark", (0, 0.05, 0), None, (0.5, 0.02, 0.5), [render("#80f0ff", "Cylinder", emissive="#40c0ff")])]))
 add("Lab", obj("ElectricTraps", None, None, None,
-               [comp("ElectricTrapsHandler", electricObjs=[f"House/Lab/ElectricTraps/ElectricTrap{i}" for i in range(6)])],
+               [comp("ElectricTrapsHandler", electricObjs=[f"House/Lab/ElectricTraps/ElectricTrap{i}" for i in range(6)],
+                     **({"wingObj": "House/Lab/ElectricTraps/FanWing"} if PROPS_COMPONENTS else {}))],
                traps + [obj("FanWing", (-109.8, FIRST_Y + 2.2, -246.0), None, None,
                             [comp("RotateBehaviour", RotationAmount=[1000, 0, 0])],
                             [obj("Blade", None, None, (0.05, 1.0, 0.15), [render("#c0c0c0")])])]))
