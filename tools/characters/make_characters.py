@@ -161,14 +161,12 @@ def scientist_behaviour(sci):
                                            "sensorCollider": "."}, (0, 2, 0), size=[10, 4, 10]),
         trigger("Body", "CapsuleCollider", {"type": "EnemyBody", "enemyController": "Scientist"},
                 center=[0, 0.925, 0], radius=0.55, height=1.95),
-        # The foot's kinematic body lets it meet the house's own triggers and floors (bear traps, the
-        # basement) as he walks; it is small, so it touches little of the house each step.
-        dict(trigger("Foot", "SphereCollider", {"type": "EnemyFoot"}, (0, 0.15, 0), radius=0.15), tag="Enemy",
-             components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                         {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}, {"type": "EnemyFoot"}]),
+        # His foot reads the floor under him with a short ray (he moves no physics body, so no
+        # trigger of the house would tell it).
+        {"name": "Foot", "position": [0, 0.12, 0], "components": [{"type": "EnemyFoot"}]},
     ] + ([] if "CatchCamera" in figure_has else [
         {"name": "CatchCamera", "active": False,
-         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]}]) + [
+         "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "depth": 5}]}]) + [
         {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
         {"name": "LongshotSleeping",
          "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
@@ -178,7 +176,7 @@ def dog_behaviour(d):
     d["layer"] = "Ignore Raycast"
     comps = [c for c in d["components"] if c["type"] not in ("NavMeshAgent", "DogController")]
     d["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.25, "height": 0.8, "angularSpeed": 360,
-                        "acceleration": 12}] + comps + [{"type": "DogController"}]
+                        "acceleration": 12}] + comps + [{"type": "DogController", "repathDistance": 0.75}]
 
 
 scientist_behaviour(scientist)
