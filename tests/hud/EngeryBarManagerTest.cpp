@@ -281,3 +281,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EngeryBarManagerTest, InTheTutorialAFullBarStartsAFreshPeriodWithoutADrink) {
+  script->scriptName = "TurorialLevel";
+  UserPrefs::player.Energy = 2;
+  Play();
+  meter->UseEnergyDrink();
+  EXPECT_TRUE(meter->energyFull);
+  EXPECT_EQ(UserPrefs::player.Energy, 2) << "no drink for a full bar";
+  EXPECT_FALSE(router->storeObj->activeSelf());
+  PlaySeconds(1);
+  EXPECT_FALSE(meter->energyFull) << "the next step finishes the refill at once";
+  EXPECT_NEAR(Remaining(), 120, 1e-6);
+
+  PlaySeconds(60);
+  meter->UseEnergyDrink();
+  EXPECT_EQ(UserPrefs::player.Energy, 1) << "before the energy pickup a drink is spent as usual";
+  EXPECT_TRUE(meter->energyFull);
+}
+
+}  // namespace
+}  // namespace game
