@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/TrapDamage.h"
 #include "platform/GameObject.h"

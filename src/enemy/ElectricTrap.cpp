@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/BearTrap.h"
 #include "enemy/TrapDamage.h"
 #include "platform/GameObject.h"

@@ -2,6 +2,7 @@
 // chase time, and the catch scene that ends in the fail screen.
 #include <glm/geometric.hpp>
 
+#include "core/SoundState.h"
 #include "audio/SoundManager.h"
 #include "enemy/DogController.h"
 #include "enemy/EnemyAI.h"

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 

@@ -1,5 +1,6 @@
 // The scientist's reactions to what the player throws at him: salt, pin, cake, sleeping pills,
 // a bear trap, and the sleep power-up's freeze; and his way back to roaming.
+#include "core/SoundState.h"
 #include "audio/SoundManager.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/ControlPanel.h"

@@ -1,5 +1,6 @@
 // What the scientist does while he is not chasing: roam points, sub-points, activities, the idle
 // and task animations, the door bell, investigations and the walk to a finished prank.
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/EnvironmentManager.h"
 #include "gameplay/GameplayManager.h"

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/SightGeometry.h"
 #include "enemy/ThreatRange.h"

@@ -312,10 +312,18 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
 
 const SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const World& world, int shape, const std::string& meshName) {
   if (shape != static_cast<int>(PrimitiveShape::Mesh)) return &primitives_[static_cast<size_t>(std::clamp(shape, 0, 4))];
-  if (auto it = meshes_.find(meshName); it != meshes_.end()) return &it->second;
-  if (const MeshData* runtime = RuntimeMesh(world, meshName)) {  // made while playing (cut pieces)
-    meshes_[meshName] = Upload(*runtime);
-    return &meshes_[meshName];
+  const MeshData* runtime = RuntimeMesh(world, meshName);  // made while playing (cut pieces, trails)
+  if (auto it = meshes_.find(meshName); it != meshes_.end()) {
+    if (!runtime || runtime->revision == it->second.revision) return &it->second;
+    gl::DeleteVertexArrays(1, &it->second.vao);
+    gl::DeleteBuffers(1, &it->second.vbo);
+    gl::DeleteBuffers(1, &it->second.ibo);
+    meshes_.erase(it);
+  }
+  if (runtime) {
+    GpuMesh& uploaded = meshes_[meshName] = Upload(*runtime);
+    uploaded.revision = runtime->revision;
+    return &uploaded;
   }
   // content/meshes/<name>.json: {"vertices": [[x,y,z], …], "indices": [i, …]}; normals are flat.
   MeshData data;

@@ -53,6 +53,7 @@ class SceneRenderer {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     float radius = 1;  // of the unit mesh's bounding sphere
+    uint64_t revision = 0;  // of the runtime mesh uploaded
   };
   struct Instance {
     Mat4 model;

@@ -55,15 +55,23 @@ TEST_P(ScientistSoakTest, HeReachesANewRoamPointAtLeastEveryMinuteAndNeverLeaves
   EXPECT_EQ(offMesh, 0);
   EXPECT_LE(longest, kLongestWithoutArrival) << arrivals << " arrivals";
   EXPECT_GT(arrivals, 30);
-  if (area == EnemyRoamArea::Ground) EXPECT_EQ(upperChoices, 0);
-  if (area == EnemyRoamArea::First) EXPECT_EQ(groundChoices, 0);
-  if (area != EnemyRoamArea::First) EXPECT_GT(groundChoices, 5);
-  if (area != EnemyRoamArea::Ground) EXPECT_GT(upperChoices, 5);
+  if (area == EnemyRoamArea::Ground) {
+    EXPECT_EQ(upperChoices, 0);
+  }
+  if (area == EnemyRoamArea::First) {
+    EXPECT_EQ(groundChoices, 0);
+  }
+  if (area != EnemyRoamArea::First) {
+    EXPECT_GT(groundChoices, 5);
+  }
+  if (area != EnemyRoamArea::Ground) {
+    EXPECT_GT(upperChoices, 5);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(RoamAreas, ScientistSoakTest,
                          ::testing::Values(EnemyRoamArea::Ground, EnemyRoamArea::First, EnemyRoamArea::Both),
-                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
+                         [](const auto& test) { return std::string(engine::EnumName(test.param)); });
 
 }  // namespace
 }  // namespace game
