@@ -9,6 +9,7 @@
 #include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/PlayerController.h"
+#include "platform/anim/Animator.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
@@ -212,6 +213,27 @@ TEST_F(UIManagerTest, ACatchClosesTheInsetAndLeavesItsToggle) {
   EXPECT_FALSE(hud->enemyCameraRender->activeSelf());
   EXPECT_TRUE(hud->enemyCameraToggle->activeSelf());
   EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, TheHintBarIsNudgedEveryTwentySecondsAndTheHintButtonWithEachSubObjective) {
+  StartLevel(3);
+  engine::Animator* bar = hud->HintBar->GetComponent<engine::Animator>();
+  engine::Animator* button = hud->hintButton->GetComponent<engine::Animator>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(button, nullptr);
+  Seconds(19.5);
+  EXPECT_EQ(bar->GetCurrentStateName(0), "Idle");
+  Seconds(0.7);
+  EXPECT_EQ(bar->GetCurrentStateName(0), "Hints");
+  hud->UpdateHints(true);
+  Frames(1);
+  EXPECT_EQ(button->GetCurrentStateName(0), "HintButton");
 }
 
 }  // namespace
