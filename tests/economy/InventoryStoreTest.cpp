@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SoundState.h"
 #include "../hud/HudLevelFixture.h"
 #include "economy/InventoryStore.h"
 #include "economy/ItemPurchase.h"

@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyButtonCase{"NoDrinkInPlay", 0, false, GameState::GamePlay, GameState::GamePlay, true, true, 0},
                       // The router opens the store for the Energy state.
                       EnergyButtonCase{"NoDrinkInMenu", 0, false, GameState::MainMenu, GameState::Energy, true, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace game
