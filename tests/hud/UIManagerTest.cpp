@@ -13,6 +13,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -234,6 +235,26 @@ TEST_F(UIManagerTest, TheHintBarIsNudgedEveryTwentySecondsAndTheHintButtonWithEa
   hud->UpdateHints(true);
   Frames(1);
   EXPECT_EQ(button->GetCurrentStateName(0), "HintButton");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// By touch the look pad covers the right half of the screen; HINT and pause lie over it.
+TEST_F(UIManagerTest, AFingerOnHintReachesItThroughTheLookPad) {
+  StartLevel(3);
+  engine::EventSystem& events = engine::EventSystem::Get(world);
+  events.SetScreenSize({1280, 720});
+  ASSERT_EQ(engine::TouchControls::Get(world).device(), engine::InputDevice::Touch);
+  ASSERT_TRUE(panel->touchPad->activeInHierarchy());
+  UserPrefs::player.Hint = 0;
+  const engine::Vec2 hint{1128, 676};  // the middle of HINT at the reference size
+  events.PointerDown(1, hint);
+  events.PointerUp(1, hint);
+  EXPECT_TRUE(router->storeObj->activeSelf()) << "the tap reached HINT, which opens the hint store without hints";
 }
 
 }  // namespace
