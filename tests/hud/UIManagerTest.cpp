@@ -14,6 +14,8 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/Transform.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -256,6 +258,60 @@ TEST_F(UIManagerTest, AFingerOnHintReachesItThroughTheLookPad) {
   events.PointerUp(1, hint);
   EXPECT_TRUE(router->storeObj->activeSelf()) << "the tap reached HINT, which opens the hint store without hints";
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  float width, height;
+};
+
+class HudLayoutTest : public UIManagerTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The controls of the in-level interface keep clear of each other and of the screen's edges from
+// 4:3 to 16:9 and up to 4K; the reveal countdown stays off the buttons.
+TEST_P(HudLayoutTest, NoControlCoversAnotherAndAllStayOnTheScreen) {
+  StartLevel(3);
+  const ScreenCase& c = GetParam();
+  engine::EventSystem::Get(world).SetScreenSize({c.width, c.height});
+  panel->revealButton->transform()->Find("Timer")->gameObject()->SetActive(true);
+  const std::vector<std::string> paths = {
+      "HintBar", "ProgressBar", "HintButton", "PauseButton", "EnemyCameraToggle",
+      "ControlPanel/UseButton", "ControlPanel/ThrowButton", "ControlPanel/CrouchButton", "ControlPanel/JumpButton",
+      "ControlPanel/RevealButton", "ControlPanel/RevealButton/Timer", "ControlPanel/Joystick",
+      "ControlPanel/InventoryPanel/Slots", "ControlPanel/InventoryPanel/ShopButton",
+      "ControlPanel/InventoryPanel/StatusBarButton"};
+  std::vector<std::pair<std::string, engine::UiRect>> rects;
+  for (const std::string& path : paths) {
+    engine::Transform* t = level->uiManager->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    rects.emplace_back(path, engine::RectTransform::ScreenRectOf(*t->gameObject()));
+  }
+  const auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f && b.min.y < a.max.y - 0.5f;
+  };
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const engine::UiRect& r = rects[i].second;
+    EXPECT_GE(r.min.x, 0) << rects[i].first;
+    EXPECT_GE(r.min.y, 0) << rects[i].first;
+    EXPECT_LE(r.max.x, c.width) << rects[i].first;
+    EXPECT_LE(r.max.y, c.height) << rects[i].first;
+    for (size_t k = i + 1; k < rects.size(); ++k) {
+      const bool parentAndChild = rects[k].first.rfind(rects[i].first + "/", 0) == 0;
+      if (!parentAndChild) EXPECT_FALSE(overlap(r, rects[k].second)) << rects[i].first << " and " << rects[k].first;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(ScreenCase{"W1024x768", 1024, 768}, ScreenCase{"W1280x720", 1280, 720},
+                                           ScreenCase{"W1280x1024", 1280, 1024}, ScreenCase{"W1920x1080", 1920, 1080},
+                                           ScreenCase{"W2560x1080", 2560, 1080}, ScreenCase{"W3840x2160", 3840, 2160}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
