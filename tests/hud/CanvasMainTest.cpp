@@ -57,10 +57,10 @@ class CanvasMainTest : public ::testing::Test {
   bool Cued(SoundState cue) const { return std::find(cues.begin(), cues.end(), cue) != cues.end(); }
 
   std::shared_ptr<engine::PreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+  std::vector<SoundState> cues;  // outlives the world, whose teardown may still request cues
   engine::World world;
   engine::ContentLoader loader{world};
   CanvasMain* canvas = nullptr;
-  std::vector<SoundState> cues;
 };
 
 TEST_F(CanvasMainTest, ADailyRewardClaimedAtTenCountsDownToTheSameTimeTomorrow) {

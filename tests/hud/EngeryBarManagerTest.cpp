@@ -35,7 +35,12 @@ class EngeryBarManagerTest : public testing::PlayerFixture {
     canvas->timeManager = meter;
     bar->SetActive(true);
     GameManager* game = GameManager::Instance(world);
-    game->OnSoundStateChange.Subscribe([this, game] { cues.push_back(game->GetCurrentSoundState()); });
+    cueHandle = game->OnSoundStateChange.Subscribe([this, game] { cues.push_back(game->GetCurrentSoundState()); });
+  }
+  // The fixture's world ends after this class's members: the cue list stops listening first.
+  void TearDown() override {
+    if (GameManager* game = GameManager::Registered(world)) game->OnSoundStateChange.Unsubscribe(cueHandle);
+    PlayerFixture::TearDown();
   }
 
   void AdvanceClock(double seconds) {
@@ -61,6 +66,7 @@ class EngeryBarManagerTest : public testing::PlayerFixture {
   EngeryBarManager* meter = nullptr;
   CanvasMain* canvas = nullptr;
   std::vector<SoundState> cues;
+  engine::EventHandle cueHandle;
 };
 
 TEST_F(EngeryBarManagerTest, ALevelStartsWithAFullPeriodOfItsLevelTime) {

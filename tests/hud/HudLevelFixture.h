@@ -68,13 +68,14 @@ class HudLevelFixture : public ::testing::Test {
   std::vector<std::string> Queue() const { return {hud->queueHint.begin(), hud->queueHint.end()}; }
   int Count(SoundState cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   MenuManager* router = nullptr;
   GameplayManager* level = nullptr;
   UIManager* hud = nullptr;
   ControlPanel* panel = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::hud_testing
