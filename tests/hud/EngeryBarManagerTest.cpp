@@ -176,6 +176,19 @@ TEST_F(EngeryBarManagerTest, LosingFocusHoldsTheMeterAndRegainingItResumesUnless
   EXPECT_FALSE(manager->isGamePlaying) << "the pause panel keeps the level held";
 }
 
+TEST_F(EngeryBarManagerTest, RegainingFocusUnderTheFailPanelKeepsTheEnergyTheCatchLeft) {
+  Play();
+  PlaySeconds(30);
+  router->FailScreen(true);
+  ASSERT_FALSE(manager->isGamePlaying);
+  const double left = Remaining();
+  world.SendApplicationFocus(false);
+  world.SendApplicationFocus(true);
+  EXPECT_FALSE(manager->isGamePlaying);
+  PlaySeconds(60);
+  EXPECT_NEAR(Remaining(), left, 1e-6) << "a revive still gets what the catch left";
+}
+
 TEST_F(EngeryBarManagerTest, ATrapWithThirtySecondsLeftSpendsTheMeterOnTheNextStep) {
   Play();
   PlaySeconds(90);
