@@ -315,3 +315,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, AHintTakenWhileTheSubObjectiveIsStillTypingStaysOnTheBar) {
+  // A long sub-objective and a short hint: the sub-objective's typing would outlast the hint's.
+  LevelBO& data = *LevelManager::Instance(world)->GetLevel(3);
+  data.hints[1].subLevelObjective = std::string(90, 'x');
+  data.hints[1].hints = {"Oil."};
+  StartLevel(3);
+  Typed();
+  UserPrefs::UpdateHint(2, false, false);
+  hud->UpdateHints(true);
+  Frames(2);  // the second sub-objective is still being typed
+  const std::string hint = hud->queueHint.front();
+  hud->hintButton->GetComponent<engine::Button>()->Click();
+  Typed();
+  EXPECT_EQ(HintText(), hint);
+}
+
+}  // namespace
+}  // namespace game
