@@ -10,8 +10,8 @@
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
-#include "hud/MenuManager.h"
 #include "hud/CanvasMain.h"
+#include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "platform/ui/Text.h"
 #include "gameplay/ControlPanel.h"
@@ -35,14 +35,18 @@ GameReport::GameReport(engine::World& world) : world_(world) {
   sceneLoaded_ = world_.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
-GameReport::~GameReport() { world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_); }
+GameReport::~GameReport() {
+  world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_);
+  // The world may outlive the report, and its end still asks for sound cues.
+  if (game::GameManager* manager = gameManager_.Get()) manager->OnSoundStateChange.Unsubscribe(soundState_);
+}
 
 void GameReport::OnSceneLoaded(engine::Scene&) {
   if (gameManager_) return;
   game::GameManager* found = world_.FindObjectOfType<game::GameManager>();
   if (!found) return;
   gameManager_ = found;
-  found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
+  soundState_ = found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
 }
 
 void GameReport::OnSoundState() {
@@ -142,6 +146,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
 
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
   nlohmann::json screens = nlohmann::json::array();
   if (!router) {
     report["screens"] = screens;
@@ -161,7 +166,7 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>();
+      const auto* label = button->GetComponentInChildren<engine::Text>(true);
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},

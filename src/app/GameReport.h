@@ -62,6 +62,7 @@ class GameReport {
 
   engine::World& world_;
   engine::EventHandle sceneLoaded_;
+  engine::EventHandle soundState_;
   engine::Ref<game::GameManager> gameManager_;
   uint64_t cueCount_ = 0;
   std::deque<std::string> lastCues_;

@@ -1,6 +1,7 @@
 #include "enemy/ElectricTrap.h"
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"
 #include "enemy/BearTrap.h"

@@ -112,6 +112,8 @@ class ScientistHouse : public ::testing::Test {
     return n;
   }
 
+  // Before the world: its teardown disables the level, whose components still request cues.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -119,7 +121,6 @@ class ScientistHouse : public ::testing::Test {
   PlayerController* player = nullptr;
   UIManager* hud = nullptr;
   ControlPanel* panel = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::enemy_testing

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, ScientistSightingTest,
                          // 20 m and the few millimetres the walker settles by on the path.
                          ::testing::Values(SightingCase{19.9f, true}, SightingCase{20.005f, false},
                                            SightingCase{12.0f, true}),
-                         [](const auto& info) { return "At" + std::to_string(int(info.param.distance * 10)) + "dm"; });
+                         [](const auto& test) { return "At" + std::to_string(int(test.param.distance * 10)) + "dm"; });
 
 TEST(SightGeometryTest, ThePlayerIsInFrontOnlyBeyondARightAngle) {
   struct Case {

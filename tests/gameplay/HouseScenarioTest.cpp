@@ -171,6 +171,8 @@ class HouseScenarioTest : public ::testing::Test {
   }
   bool Heard(SoundState cue) const { return std::find(cues.begin(), cues.end(), cue) != cues.end(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -178,7 +180,6 @@ class HouseScenarioTest : public ::testing::Test {
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
   UIManager* hud = nullptr;
-  std::vector<SoundState> cues;
 };
 
 // --- Hands: pickups, a full inventory, throwing --------------------------------------------

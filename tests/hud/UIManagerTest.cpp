@@ -200,3 +200,19 @@ TEST_F(UIManagerTest, TheCrouchKeyDoesNothingWhileItsButtonIsHidden) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, ACatchClosesTheInsetAndLeavesItsToggle) {
+  StartLevel(3);
+  hud->EnemyCameraToggle();
+  ASSERT_TRUE(hud->enemyCameraRender->activeSelf());
+  level->DisableComponents();
+  EXPECT_FALSE(hud->enemyCameraRender->activeSelf());
+  EXPECT_TRUE(hud->enemyCameraToggle->activeSelf());
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game

@@ -58,6 +58,8 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
   registry.Register<Light>("Light");
   registry.Register<Camera>("Camera");
   registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.Register<SkinnedMeshRenderer::BlendShape>("SkinnedMeshRenderer.BlendShape");
+  registry.Register<SkinnedMeshRenderer::BlendShapeTarget>("SkinnedMeshRenderer.BlendShapeTarget");
 }
 
 }  // namespace engine
