@@ -63,7 +63,9 @@ class MissionWorld : public ::testing::Test {
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->name(), "Level" + std::to_string(number));
     script = content->GetComponent<MissionLevel>();
-    if (needScript) ASSERT_NE(script, nullptr);
+    if (needScript) {
+      ASSERT_NE(script, nullptr);
+    }
     manager->StartGame();
     world.Tick(kFrame);
     for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
