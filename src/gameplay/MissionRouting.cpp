@@ -443,7 +443,12 @@ ILevelScript* MissionRouting::LevelScript(engine::World& world, std::string_view
 
 bool MissionRouting::StepCall(engine::World& world, std::string_view className, std::string_view step) {
   auto* script = dynamic_cast<engine::Component*>(LevelScript(world, className));
-  if (!script) return false;
+  if (!script) {
+    // A rule of this level names a script its content does not hold.
+    if (GameplayManager* level = Level(world); level && level->currentLevelObject)
+      engine::Log::Warning("MissionRouting", "the level has no ", className, " for its step ", step);
+    return false;
+  }
   const engine::OperationInfo* operation = script->type().FindOperation(step);
   if (!operation) {
     engine::Log::Warning("MissionRouting", className, " has no step ", step);

@@ -44,8 +44,8 @@ class MissionRouting {
 
   /// The level script of that class on the current level object, or null.
   static ILevelScript* LevelScript(engine::World& world, std::string_view className);
-  /// Runs a step call of that level script by name; false when there is no such script or step
-  /// (a script that is there without the step is warned about).
+  /// Runs a step call of that level script by name; false, with a warning, when the level holds no
+  /// such script or the script no such step.
   static bool StepCall(engine::World& world, std::string_view className, std::string_view step);
   /// The mission check's class name of a level number; empty above the last level.
   static std::string_view LevelScriptOf(int levelNumber);

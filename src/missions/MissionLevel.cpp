@@ -24,14 +24,6 @@ namespace {
 
 constexpr double kCheckTagDelaySeconds = 2;
 
-/// The HUD's sub-objective step, taken when the HUD offers it (the hint list is the HUD's).
-template <class Hud>
-void AdvanceHud(Hud* hud) {
-  if constexpr (requires { hud->UpdateHints(true); }) {
-    if (hud) hud->UpdateHints(true);
-  }
-}
-
 }  // namespace
 
 void SetIndicator(engine::Ref<engine::TargetIndicator>& indicator, bool shown) {
@@ -72,7 +64,7 @@ ControlPanel* MissionLevel::Panel() const {
 
 void MissionLevel::AdvanceSubObjective() {
   ++subObjectivesAdvanced_;
-  AdvanceHud(Hud());
+  if (UIManager* hud = Hud()) hud->UpdateHints(true);
 }
 
 void MissionLevel::FailLevel() {

@@ -302,7 +302,9 @@ TEST_P(HudLayoutTest, NoControlCoversAnotherAndAllStayOnTheScreen) {
     EXPECT_LE(r.max.y, c.height) << rects[i].first;
     for (size_t k = i + 1; k < rects.size(); ++k) {
       const bool parentAndChild = rects[k].first.rfind(rects[i].first + "/", 0) == 0;
-      if (!parentAndChild) EXPECT_FALSE(overlap(r, rects[k].second)) << rects[i].first << " and " << rects[k].first;
+      if (!parentAndChild) {
+        EXPECT_FALSE(overlap(r, rects[k].second)) << rects[i].first << " and " << rects[k].first;
+      }
     }
   }
 }
@@ -311,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
                          ::testing::Values(ScreenCase{"W1024x768", 1024, 768}, ScreenCase{"W1280x720", 1280, 720},
                                            ScreenCase{"W1280x1024", 1280, 1024}, ScreenCase{"W1920x1080", 1920, 1080},
                                            ScreenCase{"W2560x1080", 2560, 1080}, ScreenCase{"W3840x2160", 3840, 2160}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace game

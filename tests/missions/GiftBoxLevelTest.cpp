@@ -49,6 +49,7 @@ TEST_F(GiftBoxLevelTest, TheChainInOrderTagsTheTableClothAndSendsTheScientist) {
   EXPECT_EQ(Thing("House/Kitchen/TableCloth")->tag(), "LevelCompleted");
   EXPECT_TRUE(manager->objectiveComplete);
   EXPECT_EQ(gift->subObjectivesAdvanced(), 7);
+  EXPECT_EQ(hud->currentMiniLevel, 7);
   EXPECT_FALSE(Failed());
 
   // He walks to the table while the player waits in the street; his sensor completes the level.

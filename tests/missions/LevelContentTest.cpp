@@ -66,3 +66,42 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelContentTest, ::testing::Range(0, 20),
 
 }  // namespace
 }  // namespace game::mission_testing
+
+namespace game::mission_testing {
+namespace {
+
+/// Every candidate spot of every randomly placed item of a level: the item lying there is on a
+/// floor or a piece of furniture the player can walk up to, and seen from there.
+class ItemSpotsTest : public MissionWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ItemSpotsTest, EveryCandidateSpotIsReachableAndInSight) {
+  const int number = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(number));
+  engine::Transform* root = manager->currentLevelObject->transform();
+  int spots = 0;
+  for (int i = 0; i < root->childCount(); ++i) {
+    engine::Transform* positions = root->GetChild(i);
+    const std::string& name = positions->gameObject()->name();
+    constexpr std::string_view kSuffix = "Positions";
+    if (!name.ends_with(kSuffix)) continue;
+    const std::string itemName = name.substr(0, name.size() - kSuffix.size());
+    engine::Transform* item = root->Find(itemName);
+    ASSERT_NE(item, nullptr) << "level " << number << ": no item " << itemName << " for " << name;
+    item->gameObject()->SetActive(true);
+    for (int k = 0; k < positions->childCount(); ++k, ++spots) {
+      item->SetLocalPosition(positions->GetChild(k)->localPosition());
+      Ticks(2);
+      ASSERT_NO_FATAL_FAILURE(Face(item->gameObject()));
+      EXPECT_EQ(player->objectInSight.Get(), item->gameObject())
+          << "level " << number << ": " << itemName << " at spot " << k << " is not seen from the floor near it";
+    }
+  }
+  EXPECT_GT(spots, 0) << "level " << number << " places nothing at random";
+}
+
+// Level 1 places nothing at random and level 4's card and chip lie where they are.
+INSTANTIATE_TEST_SUITE_P(Levels, ItemSpotsTest, ::testing::Values(2, 3, 4, 5, 6, 7, 8, 9),
+                         [](const auto& param) { return "Level" + std::to_string(param.param); });
+
+}  // namespace
+}  // namespace game::mission_testing

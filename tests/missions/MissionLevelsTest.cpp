@@ -64,6 +64,7 @@ TEST_P(ChainTest, TheChainInOrderFinishesThePrankAndSendsTheScientist) {
   EXPECT_TRUE(manager->objectiveComplete);
   ASSERT_NE(manager->objectiveTransform.Get(), nullptr);
   EXPECT_EQ(script->subObjectivesAdvanced(), c.advances);
+  EXPECT_EQ(hud->currentMiniLevel, c.advances) << "the HUD's sub-objective list moved once per step";
   EXPECT_FALSE(panel->isLevelFailedByStep);
   Seconds(0.5);
   EXPECT_FALSE(Failed());

@@ -42,3 +42,24 @@ TEST(RoutingStepsTest, EveryLevelNumberNamesAScriptTheRoutingKnows) {
 
 }  // namespace
 }  // namespace game
+
+#include "MissionWorld.h"
+#include "platform/Log.h"
+
+namespace game::mission_testing {
+namespace {
+
+TEST_F(MissionWorld, AStepThatDoesNotResolveIsAWarningAtTheDefaultLevel) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(7));
+  engine::Log::SetLevel(engine::LogLevel::Info);
+  engine::Log::Capture log;
+  EXPECT_TRUE(MissionRouting::StepCall(world, "GiftBoxLevel", "TaskOneCompleted"));
+  EXPECT_FALSE(MissionRouting::StepCall(world, "GiftBoxLevel", "TaskNineCompleted"));
+  EXPECT_FALSE(MissionRouting::StepCall(world, "HotSeatLevel", "TaskOneCompleted"));
+  EXPECT_EQ(log.Count("warning"), 2u);
+  EXPECT_TRUE(log.Contains("GiftBoxLevel has no step TaskNineCompleted"));
+  EXPECT_TRUE(log.Contains("the level has no HotSeatLevel for its step TaskOneCompleted"));
+}
+
+}  // namespace
+}  // namespace game::mission_testing

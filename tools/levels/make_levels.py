@@ -166,12 +166,12 @@ LEVELS[3] = level(3, "SlipperyTrapLevel", {
 # Level 4: the robot in the lab, the card reader beside the lab's east door.
 SCREW = [(-102.9, 7.81, -246.6), (-104.9, 7.81, -240.8), (-107.3, 7.71, -239.0)]
 LEVELS[4] = level(4, "BotSpankLevel", {
-    "screwDriverObj": "Level4/ScrewdriverPlus", "screwDriverPositions": "Level4/ScrewdriverPositions",
+    "screwDriverObj": "Level4/ScrewdriverPlus", "screwDriverPositions": "Level4/ScrewdriverPlusPositions",
     "screwDriverTarget": "Level4/ScrewdriverPlus", "blueCardTarget": "Level4/BlueCard",
     "greenChipTarget": "Level4/GreenChip", "robotTarget": "Level4/RobotMarker",
 }, [
     item("BlueCard", (-107.3, 7.81, -246.6)), item("GreenChip", (-105.3, 7.81, -246.6)),
-    item("ScrewdriverPlus", SCREW[0], active=False), spots("ScrewdriverPositions", SCREW),
+    item("ScrewdriverPlus", SCREW[0], active=False), spots("ScrewdriverPlusPositions", SCREW),
     house_marker("RobotMarker", "House/Lab/RobotBody/Robot", (0, 1.4, 0)),
 ])
 
