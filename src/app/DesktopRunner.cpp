@@ -77,6 +77,8 @@ bool DesktopRunner::OpenWindow() {
     auto input = std::make_unique<engine::DesktopInput>(
         engine::InputSettings::Load(engine::InputSettings::FileIn(app_.dataDirectory())));
     input_ = input.get();
+    controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
+    controls.SetDevice(input->device());
     controls.SetSource(std::move(input));
   }
   return true;
@@ -91,7 +93,9 @@ void DesktopRunner::UpdateInputFrame() {
   input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
   // The mouse steers the view while there is a view to steer; Esc gives the cursor back.
-  const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr;
+  // A paused game (a panel over the level) wants the cursor.
+  const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr &&
+                        app_.world().time().timeScale() > 0;
   input_->SetMouseCaptured(steering && !cursorFreed_);
 }
 
@@ -119,7 +123,9 @@ void DesktopRunner::HandleEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
         if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
-        if (e.key.keysym.sym == SDLK_ESCAPE) cursorFreed_ = !cursorFreed_;
+        // Esc frees the cursor where no on-screen button (the pause button) takes the key.
+        if (e.key.keysym.sym == SDLK_ESCAPE && !engine::TouchControls::Get(app_.world()).HasReadyButton("Escape"))
+          cursorFreed_ = !cursorFreed_;
         break;
       default: break;
     }

@@ -8,8 +8,12 @@
 
 #include "app/Application.h"
 #include "app/GameReport.h"
+#include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/GameState.h"
+#include "core/UserPrefs.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace app {
 
@@ -75,8 +79,10 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.focus = words[1] == "gained";
     } else if (verb == "clock") {
       if (words.size() != 2 || words[1].size() < 2 || words[1][0] != '+' ||
-          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0) {
-        error = where + "clock takes +SECONDS";
+          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0 ||
+          step.seconds > engine::kLongestClockMoveSeconds) {
+        error = where + "clock takes +SECONDS (at most " +
+                std::to_string(static_cast<long long>(engine::kLongestClockMoveSeconds)) + ")";
         return false;
       }
       step.kind = ScriptStep::Kind::Clock;
@@ -113,6 +119,15 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       }
       step.kind = ScriptStep::Kind::Ad;
       step.ad = found->second;
+    } else if (verb == "level") {
+      double value = -1;
+      if (words.size() != 2 || !ParseNumber(words[1], value) || value < 0 || value > game::UserPrefs::kLastLevel ||
+          value != static_cast<int>(value)) {
+        error = where + "level takes a level number from 0 to " + std::to_string(game::UserPrefs::kLastLevel);
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Level;
+      step.level = static_cast<int>(value);
     } else if (verb == "aim" || verb == "goto") {
       error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
       return false;
@@ -172,6 +187,18 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
     case ScriptStep::Kind::Until:  // waits in Poll
       return true;
     case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
+    case ScriptStep::Kind::Level: {
+      // As level selection starts a level: the objective panel then waits for its play button.
+      game::GameManager* manager = app_.gameReport() ? app_.gameReport()->gameManager() : nullptr;
+      if (!manager) {
+        Fail(step, "level: the game has not booted");
+        return false;
+      }
+      manager->ChangeState(game::SoundState::ButtonClicked);
+      game::UserPrefs::player.CurrentLevel = step.level;
+      manager->ChangeState(game::GameState::GamePlay);
+      return true;
+    }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
       std::string actualText;

@@ -14,11 +14,12 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect, Until, Ad };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
+  int level = 0;                // Level
   double seconds = 0;           // Clock; Until: the time allowed
   std::string state;            // Until: a game state name
   engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PickupCase{"Gloves", 19, "TemperCarEngineLevel", false, {"TaskTwoCompleted"}},
         PickupCase{"Gloves", 5, "BlackBathLevel", false, {}},
         PickupCase{"AriGlasses", 17, "ReverseReaction", false, {"TaskSixCompleted"}},
-        PickupCase{"StoneSlabRed", 11, "HotSeatLevel", true, {}},  // never reaches rule 17
+        PickupCase{"StoneSlabRed", 11, "HotSeatLevel", true, {}},  // never reaches the stone-slab step
         PickupCase{"StoneSlabRed", 11, "HotSeatLevel", false, {}, true},
         PickupCase{"Spider", 3, "SlipperyTrapLevel", false, {}, true},
         PickupCase{"Spider", 7, "GiftBoxLevel", true, {"TaskThreeCompleted"}},
