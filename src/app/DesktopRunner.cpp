@@ -49,8 +49,18 @@ bool DesktopRunner::OpenWindow() {
   const Options& o = app_.options();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Prankhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                             o.windowHeight, flags);
+  // A window larger than the display is fitted to it (keeping its shape) rather than allocated.
+  int width = o.windowWidth, height = o.windowHeight;
+  SDL_DisplayMode display;
+  if (SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0 &&
+      (width > display.w || height > display.h)) {
+    const double fit = std::min(static_cast<double>(display.w) / width, static_cast<double>(display.h) / height);
+    width = std::max(64, static_cast<int>(width * fit));
+    height = std::max(64, static_cast<int>(height * fit));
+    engine::Log::Warning("desktop", "a ", o.windowWidth, "x", o.windowHeight, " window does not fit the ", display.w,
+                         "x", display.h, " display; opening ", width, "x", height);
+  }
+  window_ = SDL_CreateWindow("Prankhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
     return false;

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/GameReport.h"
+#include "platform/prefs/Utf8.h"
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/GameState.h"
@@ -20,7 +21,7 @@ namespace app {
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
-  // Words split on spaces; a double-quoted value is one word.
+  // Words split on spaces and tabs; a double-quoted value is one word.
   std::vector<std::string> out;
   std::string word;
   bool quoted = false, any = false;
@@ -28,7 +29,7 @@ std::vector<std::string> Words(const std::string& line) {
     if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (c == ' ' && !quoted) {
+    } else if ((c == ' ' || c == '\t') && !quoted) {
       if (any) out.push_back(word);
       word.clear();
       any = false;
@@ -129,13 +130,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Level;
       step.level = static_cast<int>(value);
     } else if (verb == "aim" || verb == "goto") {
-      error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
+      error = where + "step '" + engine::utf8::Printable(verb) + "' needs parts of the game this build does not have yet";
       return false;
     } else {
       std::string why;
       auto action = engine::ScriptedInputSource::ParseStep(line, why);
       if (!action) {
-        error = where + (why.empty() ? "unknown step '" + verb + "'" : why);
+        error = where + (why.empty() ? "unknown step '" + engine::utf8::Printable(verb) + "'" : why);
         return false;
       }
       step.action = *action;
@@ -147,6 +148,11 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::filesystem::path& file,
                                                  std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file.string() + ": is a folder, not a script";
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be read";
@@ -162,6 +168,10 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::fi
 ScriptRunner::ScriptRunner(Application& app, std::string source, std::vector<ScriptStep> steps)
     : app_(app), source_(std::move(source)), steps_(std::move(steps)) {}
 
+std::string ScriptRunner::nextStepAt() const {
+  return next_ < steps_.size() ? source_ + ":" + std::to_string(steps_[next_].line) : source_;
+}
+
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
   if (failed()) return;
   failure_ = source_ + ":" + std::to_string(step.line) + ": " + message;
@@ -170,7 +180,7 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
 
 void ScriptRunner::OnTap(const std::string& name, bool clicked, const char* why) {
   if (clicked || failed()) return;
-  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + name + ": " + why;
+  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + engine::utf8::Printable(name) + ": " + why;
   engine::Log::Error("script", failure_);
 }
 

@@ -44,6 +44,9 @@ class ScriptRunner : public engine::InputSource {
   /// The script says how rewarded ads end, so the run needs the scripted ad provider.
   bool usesAds() const;
   const std::string& failure() const { return failure_; }
+  /// "FILE:LINE" of the first step not yet done, and how many steps are left.
+  std::string nextStepAt() const;
+  size_t stepsLeft() const { return next_ < steps_.size() ? steps_.size() - next_ : 0; }
   /// Called with the result of each tap this script asked for.
   void OnTap(const std::string& name, bool clicked, const char* why);
 
