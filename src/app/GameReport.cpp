@@ -3,14 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "enemy/EnemyAI.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
-#include "hud/MenuManager.h"
 #include "hud/CanvasMain.h"
+#include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "platform/ui/Text.h"
 #include "platform/GameObject.h"
@@ -32,14 +33,18 @@ GameReport::GameReport(engine::World& world) : world_(world) {
   sceneLoaded_ = world_.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
-GameReport::~GameReport() { world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_); }
+GameReport::~GameReport() {
+  world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_);
+  // The world may outlive the report, and its end still asks for sound cues.
+  if (game::GameManager* manager = gameManager_.Get()) manager->OnSoundStateChange.Unsubscribe(soundState_);
+}
 
 void GameReport::OnSceneLoaded(engine::Scene&) {
   if (gameManager_) return;
   game::GameManager* found = world_.FindObjectOfType<game::GameManager>();
   if (!found) return;
   gameManager_ = found;
-  found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
+  soundState_ = found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
 }
 
 void GameReport::OnSoundState() {
@@ -138,6 +143,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
 
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
   nlohmann::json screens = nlohmann::json::array();
   if (!router) {
     report["screens"] = screens;
@@ -157,7 +163,7 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>();
+      const auto* label = button->GetComponentInChildren<engine::Text>(true);
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},
@@ -200,6 +206,30 @@ void GameReport::AddTo(nlohmann::json& report) const {
   report["analytics"] = analytics;
   AddLevel(report);
   AddScreens(report);
+  AddScientist(report);
+}
+
+void GameReport::AddScientist(nlohmann::json& report) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  engine::GameObject* object = level ? level->enemyCharacter.Get() : nullptr;
+  const game::EnemyAI* enemy = object ? object->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy) {
+    report["scientist"] = nullptr;
+    return;
+  }
+  const engine::Vec3 p = object->transform()->position();
+  const engine::Transform* roam = enemy->currentRoamPoint.Get();
+  report["scientist"] = {{"state", engine::EnumName(enemy->enemyState)},
+                         {"position", {p.x, p.y, p.z}},
+                         {"roam_point", roam ? nlohmann::json(roam->gameObject()->name()) : nlohmann::json(nullptr)},
+                         {"chases", enemy->chaseCount()},
+                         {"catches", enemy->catchCount()},
+                         {"asleep", enemy->isSleep}};
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  if (enemy->enemyState == game::EnemyState::Attacking && info.value("outcome", "") == "running") info["outcome"] = "failed";
+  const game::MenuManager* router = game::MenuManager::Registered(world_);
+  info["fail_screen"] = router && router->failObj && router->failObj->activeInHierarchy();
 }
 
 }  // namespace app

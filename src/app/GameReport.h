@@ -45,6 +45,8 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// scientist {state, position, roam_point, chases, catches, asleep}; a catch makes the level failed.
+  void AddScientist(nlohmann::json& report) const;
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
@@ -55,6 +57,7 @@ class GameReport {
 
   engine::World& world_;
   engine::EventHandle sceneLoaded_;
+  engine::EventHandle soundState_;
   engine::Ref<game::GameManager> gameManager_;
   uint64_t cueCount_ = 0;
   std::deque<std::string> lastCues_;

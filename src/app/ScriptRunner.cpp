@@ -13,6 +13,7 @@
 #include "core/SoundState.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 

@@ -6,6 +6,7 @@
 #include "core/SoundState.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SoundState.h"
 #include "MissionWorld.h"
 #include "missions/GiftBoxLevel.h"
 

@@ -147,6 +147,8 @@ class MissionWorld : public ::testing::Test {
   /// The level ended lost through the failure delay.
   bool Failed() const { return hud && hud->levelOutcome() && !*hud->levelOutcome(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -155,7 +157,6 @@ class MissionWorld : public ::testing::Test {
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
   UIManager* hud = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::mission_testing
