@@ -14,6 +14,8 @@
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "platform/ui/Text.h"
+#include "gameplay/ControlPanel.h"
+#include "missions/MissionLevel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -110,6 +112,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
   AddHud(info, hud);
+  AddMission(info);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();
@@ -177,6 +180,22 @@ void GameReport::AddScreens(nlohmann::json& report) const {
                      {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
 }
 
+void GameReport::AddMission(nlohmann::json& info) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  game::MissionLevel* script =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
+  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  nlohmann::json objects = nlohmann::json::array();
+  if (script)
+    for (const auto& target : script->missionObject)
+      if (target) objects.push_back({{"name", target->name()}, {"tag", target->tag()}});
+  info["mission_objects"] = objects;
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
+                                                  {"tag", objective->gameObject()->tag()}})
+                                : nlohmann::json(nullptr);
+}
+
 void GameReport::AddTo(nlohmann::json& report) const {
   if (game::GameManager* manager = gameManager_.Get()) {
     report["game_state"] = engine::EnumName(manager->GetCurrentGameState());
@@ -207,6 +226,31 @@ void GameReport::AddTo(nlohmann::json& report) const {
   AddLevel(report);
   AddScreens(report);
   AddScientist(report);
+  AddEndReason(report);
+}
+
+void GameReport::AddEndReason(nlohmann::json& report) const {
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  const std::string outcome = info.value("outcome", std::string());
+  nlohmann::json reason = nullptr;
+  if (outcome == "completed" || outcome == "failed") {
+    if (outcome == "completed")
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
 }
 
 void GameReport::AddScientist(nlohmann::json& report) const {

@@ -45,6 +45,11 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// The mission's part of `level`: steps_done (the level script's flags that are set, by name),
+  /// mission_objects (each target slot's name and tag) and the objective's name and tag.
+  void AddMission(nlohmann::json& level) const;
+  /// level.end_reason once the level is over: completed, wrong_step, prank_failed or caught.
+  void AddEndReason(nlohmann::json& report) const;
   /// scientist {state, position, roam_point, chases, catches, asleep}; a catch makes the level failed.
   void AddScientist(nlohmann::json& report) const;
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and

@@ -513,6 +513,7 @@ engine::Routine ControlPanel::ShowText() {
 }
 
 engine::Routine ControlPanel::LevelFailDelay() {
+  isLevelFailedByStep = true;
   co_await engine::WaitForSeconds(Tuning().levelFailDelaySeconds);
   if (UIManager* hud = uiManager ? uiManager.Get() : UIManager::Instance.Get()) hud->IsLevelCompleted(false);
 }

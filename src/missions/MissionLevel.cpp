@@ -76,7 +76,6 @@ void MissionLevel::AdvanceSubObjective() {
 }
 
 void MissionLevel::FailLevel() {
-  failedByWrongStep_ = true;
   if (ControlPanel* panel = Panel()) StartCoroutine(panel->LevelFailDelay());
   if (GameplayManager* level = Controller()) level->objectiveComplete = true;
 }
@@ -158,6 +157,16 @@ engine::GameObject* MissionLevel::ObjectField(std::string_view name) const {
   for (const IndicatorRule& rule : const_cast<MissionLevel*>(this)->Indicators())
     if (rule.name == name) return *rule.field ? (*rule.field)->gameObject() : nullptr;
   return nullptr;
+}
+
+std::vector<MissionLevel::WorldNeed> MissionLevel::Needs() {
+  std::vector<WorldNeed> needs;
+  for (const std::string& path : houseTargets) needs.push_back({WorldNeed::Kind::Object, path});
+  for (const ThrowItem& item : ThrowItems()) needs.push_back({WorldNeed::Kind::Object, std::string(item.item)});
+  for (const IndicatorRule& rule : Indicators())
+    needs.push_back({WorldNeed::Kind::Indicator, "", std::string(rule.name)});
+  for (WorldNeed& need : CheckNeeds()) needs.push_back(std::move(need));
+  return needs;
 }
 
 std::vector<std::string> MissionLevel::StepsDone() {

@@ -982,16 +982,17 @@ add("Lab", obj("ElectricTraps", None, None, None,
 
 # Control room: monitors, the stink gun's controller, the holograph and its screens.
 cr = "ControlRoom"
-furniture(cr, "ConsoleDesk", (-105.5, FIRST_Y + 0.4, -239.3), (4.5, 0.8, 0.9), "#2a2e34")
-add("ControlRoom", target("MonitorsPanel", (-105.5, FIRST_Y + 1.45, -239.75), (3.6, 1.1, 0.1), "#101418", [6],
-                          children=[obj("Glow", (0, 0, 0.06), None, (3.4, 0.9, 0.01),
+# The desk and its monitors stand west of the door to the lab, which stays free.
+furniture(cr, "ConsoleDesk", (-106.6, FIRST_Y + 0.4, -239.3), (4.0, 0.8, 0.9), "#2a2e34")
+add("ControlRoom", target("MonitorsPanel", (-106.6, FIRST_Y + 1.45, -239.75), (3.2, 1.1, 0.1), "#101418", [6],
+                          children=[obj("Glow", (0, 0, 0.06), None, (3.0, 0.9, 0.01),
                                         [render("#2080c0", emissive="#104060")]),
                                     obj("Cracks", (0, 0, 0.062), None, None, [], [
                                         obj(f"Crack{i}", (x, y, 0), (0, 0, a), (0.9, 0.03, 0.01), [render("#f0f0f0")])
                                         for i, (x, y, a) in enumerate([(-1.1, 0.1, 30), (-1.0, -0.1, -40),
                                                                        (0.1, 0.2, 60), (0.2, 0.0, -20),
                                                                        (1.2, -0.1, 45)])], active=False)]))
-add("ControlRoom", target("Controller", (-103.6, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
+add("ControlRoom", target("Controller", (-104.9, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
                           children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")])]))
 add("ControlRoom", obj("StinkGun", (-108.0, FIRST_Y + 2.4, -234.0), None, None, [], [
     obj("Barrel", None, (90, 0, 0), (0.25, 0.5, 0.25), [render("#5a7a30", "Cylinder")])]))
