@@ -6,7 +6,7 @@
 
 #include "audio/IScientistState.h"
 #include "core/EnemyRoamArea.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "enemy/EnemyState.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"

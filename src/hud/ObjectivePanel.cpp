@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"

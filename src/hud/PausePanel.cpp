@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"

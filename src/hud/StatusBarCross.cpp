@@ -1,6 +1,7 @@
 #include "hud/StatusBarCross.h"
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"

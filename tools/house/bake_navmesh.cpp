@@ -2,8 +2,8 @@
 // without voxelising the house. Run it after tools/house/make_house.py whenever the house changes
 // (HouseContentTest fails while the bake is stale). Built against the engine library:
 //   g++ -std=c++20 -O2 -Isrc tools/house/bake_navmesh.cpp src/enemy/EnvironmentTypes.cpp \
-//       -o /tmp/bake_navmesh BUILD/libengine.a $(pkg-config --libs bullet sdl2 SDL2_mixer libavformat \
-//       libavcodec libswscale libavutil libnotify) -lRecast -lDetour -lDetourCrowd -lDetourTileCache -lsqlite3
+//       -o /tmp/bake_navmesh BUILD/libengine.a $(pkg-config --libs bullet libavformat libavcodec \
+//       libswscale libavutil) -lRecast -lDetour -lDetourCrowd -lDetourTileCache -lsqlite3
 //   /tmp/bake_navmesh
 #include <cstdio>
 
