@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "platform/Enum.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio/IScientistState.h"
+#include "audio/SoundCueTable.h"
 #include "audio/ISettingsPanel.h"
 #include "core/GameManager.h"
 #include "core/GameState.h"

@@ -1,7 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "audio/SoundCueTable.h"
+#include "audio/SoundEmitter.h"
+#include "core/SoundStateFwd.h"
 #include "core/SingeltonBase.h"
 #include "platform/Describe.h"
 #include "platform/Object.h"
@@ -14,6 +15,8 @@ class AudioBus;
 namespace game {
 
 class GameManager;
+struct SoundCue;
+enum class CueBehaviour : int32_t;
 
 /// The sound cue dispatcher: the only listener of the sound-state channel. Each requested state
 /// becomes a one-shot by path or an action on one of the long-lived emitters below (children of

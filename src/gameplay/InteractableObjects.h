@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/UnLockedOn.h"

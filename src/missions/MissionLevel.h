@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "missions/ILevelScript.h"
 #include "missions/IRevealItem.h"
 #include "platform/Component.h"

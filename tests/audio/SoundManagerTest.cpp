@@ -6,6 +6,7 @@
 
 #include "core/SoundState.h"
 #include "SoundManagerFixture.h"
+#include "audio/SoundCueTable.h"
 #include "audio/IScientistState.h"
 #include "audio/ISettingsPanel.h"
 #include "audio/SoundManager.h"
