@@ -1,10 +1,32 @@
 #include "missions/MissionsTypes.h"
 
+#include "missions/ChimneyBlastLevel.h"
+#include "missions/ChristmasTreeLevel.h"
+#include "missions/EvilExperimentBook.h"
 #include "missions/GiftBoxLevel.h"
+#include "missions/HotSeatLevel.h"
+#include "missions/ItchyCoatLevel.h"
+#include "missions/ReverseReaction.h"
+#include "missions/ScaryHolographLevel.h"
+#include "missions/SoupOfCement.h"
+#include "missions/StinkGunLevel.h"
+#include "missions/TemperCarEngineLevel.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
-void RegisterMissionsTypes(engine::TypeRegistry& registry) { registry.Register<GiftBoxLevel>("GiftBoxLevel"); }
+void RegisterMissionsTypes(engine::TypeRegistry& registry) {
+  registry.Register<GiftBoxLevel>("GiftBoxLevel");
+  registry.Register<ItchyCoatLevel>("ItchyCoatLevel");
+  registry.Register<HotSeatLevel>("HotSeatLevel");
+  registry.Register<StinkGunLevel>("StinkGunLevel");
+  registry.Register<SoupOfCement>("SoupOfCement");
+  registry.Register<EvilExperimentBook>("EvilExperimentBook");
+  registry.Register<ChristmasTreeLevel>("ChristmasTreeLevel");
+  registry.Register<ScaryHolographLevel>("ScaryHolographLevel");
+  registry.Register<ReverseReaction>("ReverseReaction");
+  registry.Register<ChimneyBlastLevel>("ChimneyBlastLevel");
+  registry.Register<TemperCarEngineLevel>("TemperCarEngineLevel");
+}
 
 }  // namespace game
