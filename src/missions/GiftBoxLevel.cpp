@@ -3,7 +3,6 @@
 #include "gameplay/ControlPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "platform/anim/ClipPlayer.h"
 #include "platform/indicators/TargetIndicator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -19,15 +18,6 @@ void SetBoxCollider(engine::Transform* object, bool enabled) {
 void SetColliders(engine::GameObject* object, bool enabled) {
   if (!object) return;
   for (engine::Collider* collider : object->GetComponents<engine::Collider>()) collider->SetEnabled(enabled);
-}
-
-void PlayClip(engine::Transform* object, std::string_view clip) {
-  if (!object) return;
-  if (auto* player = object->gameObject()->GetComponent<engine::ClipPlayer>()) player->Play(clip);
-}
-
-void Activate(const engine::Ref<engine::Transform>& item) {
-  if (item) item->gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -176,7 +166,7 @@ void GiftBoxLevel::GiftBoxLevelMissionCheck(engine::GameObject* objectInSightTem
     if (parent && parent->childCount() > 0) SetBoxCollider(parent->GetChild(0), false);
     FailLevel();
   } else if (held == "PaperCutter" && sight == "GiftBoxPivot") {
-    PlayClip(objectInSightTemp->transform(), "GiftBox_Open");
+    PlayClip(objectInSightTemp, "GiftBox_Open");
     SetBoxCollider(lid, false);
     SetBoxCollider(parent ? parent->Find("GiftBoxBase") : nullptr, true);
     AdvanceSubObjective();
@@ -195,10 +185,12 @@ void GiftBoxLevel::GiftBoxLevelMissionCheck(engine::GameObject* objectInSightTem
     FailLevel();
   } else if (held == "DuctTape" && sight == "GiftBoxBase") {
     if (spiderPlaced) {
-      PlayClip(lid, "GiftBox_Close");
+      PlayClip(lid ? lid->gameObject() : nullptr, "GiftBox_Close");
       if (parent) {
         parent->gameObject()->SetTag("PickupObject");
         SetBoxCollider(parent, true);
+        // The closed box is one thing to pick up: its body no longer takes the sight ray.
+        SetBoxCollider(objectInSightTemp->transform(), false);
       }
       SetColliders(tableCollider.Get(), true);
       AdvanceSubObjective();

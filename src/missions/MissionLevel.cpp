@@ -7,12 +7,15 @@
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/MissionObjects.h"
+#include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/indicators/TargetIndicator.h"
 #include "platform/services/audio/AudioEmitter.h"
 
@@ -104,6 +107,36 @@ void MissionLevel::PlaceAtRandomSpot(engine::Transform* item, engine::Transform*
   item->SetLocalPosition(positions->GetChild(index)->localPosition());
 }
 
+void MissionLevel::Activate(const engine::Ref<engine::Transform>& item, bool active) {
+  if (item) item->gameObject()->SetActive(active);
+}
+
+void MissionLevel::PlayClip(engine::GameObject* holder, std::string_view clip) {
+  if (!holder) return;
+  if (auto* player = holder->GetComponent<engine::ClipPlayer>()) player->Play(clip);
+}
+
+void MissionLevel::SetTrigger(engine::GameObject* holder, std::string_view trigger) {
+  if (!holder) return;
+  if (auto* animator = holder->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+bool MissionLevel::GlovesOn() const {
+  ControlPanel* panel = Panel();
+  return panel && panel->playerController && panel->playerController->IsGlovesOn();
+}
+
+bool MissionLevel::LeftGloveOn() const {
+  ControlPanel* panel = Panel();
+  PlayerController* player = panel ? panel->playerController.Get() : nullptr;
+  return player && player->gloveLeft && player->gloveLeft->activeSelf();
+}
+
+engine::GameObject* MissionLevel::ObjectInSight() const {
+  ControlPanel* panel = Panel();
+  return panel ? panel->ObjectInSight() : nullptr;
+}
+
 void MissionLevel::CheckTag() {
   GameplayManager* level = Controller();
   if (!level) return;
@@ -185,8 +218,8 @@ void MissionLevel::TurnOffTarget(engine::GameObject* objectInHand) {
     } else if (turnOffVariant == TurnOffVariant::EmptySightHides) {
       hide = true;
     } else if (turnOffVariant == TurnOffVariant::ToolOnly && objectInHand && objectInHand->name() == tool &&
-               toolIndicator) {
-      SetIndicator(*toolIndicator, false);
+               ToolIndicator()) {
+      SetIndicator(*ToolIndicator(), false);
       panel->isReveal = false;
       panel->EnableRevealButtonOnItemPickUp();
     }

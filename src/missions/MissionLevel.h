@@ -129,9 +129,9 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   virtual void StartLevel() {}
 
   TurnOffVariant turnOffVariant = TurnOffVariant::EmptySightHides;
-  /// The tool of the ToolOnly variant, and its indicator.
+  /// The tool of the ToolOnly variant; its indicator is ToolIndicator().
   std::string_view tool;
-  engine::Ref<engine::TargetIndicator>* toolIndicator = nullptr;
+  virtual engine::Ref<engine::TargetIndicator>* ToolIndicator() { return nullptr; }
   CollectTargets collectTargets = CollectTargets::None;
 
   /// The HUD, looked up from the level controller when not yet known.
@@ -151,6 +151,16 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   void RevealAfterStep();
   /// Moves `item` to the local position of a child of `positions` chosen uniformly.
   void PlaceAtRandomSpot(engine::Transform* item, engine::Transform* positions);
+
+  /// Small world changes the levels share.
+  static void Activate(const engine::Ref<engine::Transform>& item, bool active = true);
+  static void PlayClip(engine::GameObject* holder, std::string_view clip);
+  static void SetTrigger(engine::GameObject* holder, std::string_view trigger);
+  /// Both glove models are on / the left one is.
+  bool GlovesOn() const;
+  bool LeftGloveOn() const;
+  /// The player's object in sight, or null.
+  engine::GameObject* ObjectInSight() const;
 
   void TurnOffTarget(engine::GameObject* objectInHand);
   void MissionObjectTag(engine::GameObject* objectInHand);

@@ -1,22 +1,38 @@
 #include "missions/MissionsTypes.h"
 
+#include "missions/BlackBathLevel.h"
+#include "missions/BotSpankLevel.h"
 #include "missions/ChimneyBlastLevel.h"
 #include "missions/ChristmasTreeLevel.h"
+#include "missions/ControlRoomLevel.h"
 #include "missions/EvilExperimentBook.h"
 #include "missions/GiftBoxLevel.h"
 #include "missions/HotSeatLevel.h"
+#include "missions/HotShowerLevel.h"
 #include "missions/ItchyCoatLevel.h"
+#include "missions/NoiseMachineLevel.h"
 #include "missions/ReverseReaction.h"
 #include "missions/ScaryHolographLevel.h"
+#include "missions/SerumXLevel.h"
+#include "missions/SlipperyTrapLevel.h"
 #include "missions/SoupOfCement.h"
 #include "missions/StinkGunLevel.h"
 #include "missions/TemperCarEngineLevel.h"
+#include "missions/ToxicPesticideLevel.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
 void RegisterMissionsTypes(engine::TypeRegistry& registry) {
+  registry.Register<SerumXLevel>("SerumXLevel");
+  registry.Register<NoiseMachineLevel>("NoiseMachineLevel");
+  registry.Register<SlipperyTrapLevel>("SlipperyTrapLevel");
+  registry.Register<BotSpankLevel>("BotSpankLevel");
+  registry.Register<BlackBathLevel>("BlackBathLevel");
+  registry.Register<ControlRoomLevel>("ControlRoomLevel");
   registry.Register<GiftBoxLevel>("GiftBoxLevel");
+  registry.Register<HotShowerLevel>("HotShowerLevel");
+  registry.Register<ToxicPesticideLevel>("ToxicPesticideLevel");
   registry.Register<ItchyCoatLevel>("ItchyCoatLevel");
   registry.Register<HotSeatLevel>("HotSeatLevel");
   registry.Register<StinkGunLevel>("StinkGunLevel");

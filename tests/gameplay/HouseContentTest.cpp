@@ -145,9 +145,10 @@ TEST_F(HouseContentTest, EveryOperableObjectStartsInAStateItsClipPlayerCanPlay) 
         for (engine::Transform* c : Children(t)) stack.push_back(c);
       }
       // Clip players the mission checks play named clips on ("BlueCard", "InkPouring", …).
-      if (name == "BiometricMachine" || name == "SoupBowlParent" || name == "MainValve" || name == "BathtubBody" ||
-          name == "VendingMachine" || name == "GiftBoxPivot")
-        continue;
+      static const std::set<std::string, std::less<>> kMissionPlayers = {
+          "BiometricMachine", "SoupBowlParent", "MainValve", "BathtubBody", "VendingMachine", "GiftBoxPivot",
+          "CoffeeCup",        "CoffeeCupDecoy", "RobotBody", "Stairs",      "ControlRoom"};
+      if (kMissionPlayers.contains(name)) continue;
       EXPECT_TRUE(found) << name << " is named after no clip it can play";
     }
   EXPECT_GT(operable, 60);

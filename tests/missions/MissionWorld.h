@@ -57,12 +57,11 @@ class MissionWorld : public ::testing::Test {
     world.Tick(kFrame);
     manager = GameplayManager::Live(world);
     ASSERT_NE(manager, nullptr);
-    const LevelBO* entry = LevelManager::Instance(world)->GetLevel(number);
-    ASSERT_NE(entry, nullptr);
-    engine::GameObject* content = entry->levelPrefab.Instantiate(world);
-    ASSERT_NE(content, nullptr) << entry->levelPrefab.name;
-    world.scenes().MoveGameObjectToScene(content, "GamePlayScene");
-    manager->currentLevelObject = content;
+    // The screen router creates the level's content from the catalogue once the intro is over.
+    for (int i = 0; i < 50 && !manager->currentLevelObject; ++i) world.Tick(kFrame);
+    engine::GameObject* content = manager->currentLevelObject.Get();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->name(), "Level" + std::to_string(number));
     script = content->GetComponent<MissionLevel>();
     ASSERT_NE(script, nullptr);
     manager->StartGame();
@@ -90,17 +89,8 @@ class MissionWorld : public ::testing::Test {
     return world.Find(name);
   }
 
-  /// Stands the player on the floor beside `object`, then turns the camera onto it.
-  void Face(engine::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    const engine::Vec3 at = object->transform()->position();
-    engine::Vec3 stand;
-    ASSERT_TRUE(engine::NavMeshSystem::Get(world).SamplePosition(at, 2.5f, stand)) << object->name();
-    engine::Vec3 away = stand - at;
-    away.y = 0;
-    if (glm::length(away) < 0.6f) stand += (glm::length(away) > 1e-3f ? glm::normalize(away) : engine::Vec3(0, 0, 1)) * 0.6f;
-    player->transform()->SetPosition(stand + engine::Vec3(0, 0.05f, 0));
-    Ticks(5);
+  /// Turns the camera onto a point.
+  void AimAt(const engine::Vec3& at) {
     const engine::Vec3 d = at - player->mainCamera->position();
     const float yaw = glm::degrees(std::atan2(-d.x, -d.z));
     const float pitch = glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)));
@@ -108,6 +98,27 @@ class MissionWorld : public ::testing::Test {
                                           : player->GetComponent<engine::WalkerCameraController>();
     look->SetLook(yaw, pitch);
     Ticks(2);
+  }
+
+  /// Stands the player on the floor near `object` where the sight ray reaches it (spots around
+  /// it, nearest first, on the floor a metre below it), and turns the camera onto it.
+  void Face(engine::GameObject* object) {
+    ASSERT_NE(object, nullptr);
+    const engine::Vec3 at = object->transform()->position();
+    std::vector<engine::Vec3> probes = {at - engine::Vec3(0, 1, 0)};
+    for (float radius : {0.9f, 1.3f, 1.8f, 2.4f})
+      for (int k = 0; k < 8; ++k) {
+        const float a = glm::radians(45.0f * static_cast<float>(k));
+        probes.push_back(at + engine::Vec3(std::cos(a) * radius, -1.0f, std::sin(a) * radius));
+      }
+    for (const engine::Vec3& probe : probes) {
+      engine::Vec3 stand;
+      if (!engine::NavMeshSystem::Get(world).SamplePosition(probe, 1.2f, stand) || stand.y > at.y + 0.3f) continue;
+      player->transform()->SetPosition(stand + engine::Vec3(0, 0.05f, 0));
+      Ticks(5);
+      AimAt(at);
+      if (player->objectInSight.Get() == object) return;
+    }
   }
 
   /// Looks at the named thing and presses use; fails the test when it is not in sight.

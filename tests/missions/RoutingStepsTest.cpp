@@ -16,8 +16,7 @@ namespace {
 const std::set<std::string, std::less<>> kScriptsToCome = {
     "TurorialLevel",     "FireCrackerLevel", "ItchyCoatLevel",     "HotSeatLevel",        "StinkGunLevel",
     "SoupOfCement",      "EvilExperimentBook", "ChristmasTreeLevel", "ScaryHolographLevel", "ReverseReaction",
-    "ChimneyBlastLevel", "TemperCarEngineLevel", "SerumXLevel", "NoiseMachineLevel", "SlipperyTrapLevel",
-    "BotSpankLevel",     "BlackBathLevel",   "ControlRoomLevel",   "HotShowerLevel",      "ToxicPesticideLevel"};
+    "ChimneyBlastLevel", "TemperCarEngineLevel"};
 
 TEST(RoutingStepsTest, EveryStepTheRoutingNamesIsAnOperationOfItsScript) {
   engine::World world;

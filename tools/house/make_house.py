@@ -368,7 +368,53 @@ for name, event in [("ElevatorDoorClose", "PlayerPositionBasement"), ("ElevatorD
     clip(name, [{"path": "Slide", "property": "localPosition",
                  "keys": [[0, [0, 0, 0]], [1, [0, 0, 1.0]], [4, [0, 0, 1.0]], [5, [0, 0, 0]]]}], 5.0,
          [(5.0, event)] if event else [])
-slide_clip("MainValveClose", "Part", (0, 0, 0), (0, 0, 0.001), 0.8)
+# What the mission checks play: the valve wheel turns shut, the card reader flashes, the oil, the ink
+# and the foam appear, the monitors crack, the robot's eye goes dark and its new chip shows.
+clip("MainValveClose", [{"path": "Valve", "property": "localEulerAngles",
+                         "keys": [[0, [0, 0, 0]], [0.8, [270, 0, 0]]]}], 0.8)
+for name, light in [("BlueCard", "ScanLight"), ("RedCard", "DenyLight")]:
+    clip(name, [{"path": light, "property": "active", "keys": [[0, True], [1.0, False]]}], 1.0)
+toggle_clip("OilPour", "SlipperyStair/Oil", True)
+toggle_clip("InkPouring", "Bathtub_WaterPlain/Ink", True)
+clip("SoapPouring", [{"path": "Bathtub_WaterPlain/Foam", "property": "active", "keys": [[0, True]]},
+                     {"path": "Bathtub_WaterPlain/Foam", "property": "localScale",
+                      "keys": [[0, [0.2, 0.2, 0.2]], [1.0, [1, 1, 1]]]}], 1.0)
+clip("DestroyMonitor", [{"path": "MonitorsPanel/Glow", "property": "active", "keys": [[0, False]]},
+                        {"path": "MonitorsPanel/Cracks", "property": "active", "keys": [[0, True]]}], 0.2)
+clip("TurnOffRobot", [{"path": "Robot/Eye", "property": "active", "keys": [[0, False]]},
+                      {"path": "Robot/Hatch", "property": "active", "keys": [[0, True]]}], 0.2)
+toggle_clip("GreenChip", "Robot/Hatch/Chip", True)
+toggle_clip("SerumX_Pour", "Serum", True)
+for colour in ("Red", "Green", "SerumX"):
+    toggle_clip(f"Beaker_{colour}_Pour", "Bubbles", True)
+# The cut wire of a set drops, shortened, from where it was fixed.
+WIRE_SETS = {"TreeWires": "Tree", "NoiseWires": "Noise", "EngineWires": "Car"}
+for set_name, suffix in WIRE_SETS.items():
+    for i, colour in enumerate(("Red", "Blue", "Green")):
+        clip(f"{colour}Wire_Cut_{suffix}", [{"path": f"{colour}Wire{suffix}/Wire_{i + 1}", "property": "localScale",
+                                             "keys": [[0, [1, 1, 1]], [0.4, [0.5, 0.5, 0.5]]]},
+                                            {"path": f"{colour}Wire{suffix}/Wire_{i + 1}", "property": "localEulerAngles",
+                                             "keys": [[0, [0, 0, 0]], [0.4, [0, 0, 70]]]}], 0.4)
+
+
+def trigger_controller(states):
+    """An animator controller whose triggers each play one clip once: {trigger: clip}."""
+    return {"library": CLIP_LIBRARY, "parameters": [{"name": t, "type": "trigger"} for t in states],
+            "layers": [{"name": "Base", "default": "Idle",
+                        "states": [{"name": "Idle"}] + [{"name": t, "clip": c, "loop": False} for t, c in states.items()],
+                        "transitions": [{"from": "Any", "to": t, "when": [[t]]} for t in states]}]}
+
+
+CONTROLLERS = {f"house/fixtures/{set_name}": trigger_controller(
+    {f"{colour}Wire_Cut": f"{colour}Wire_Cut_{suffix}" for colour in ("Red", "Blue", "Green")})
+    for set_name, suffix in WIRE_SETS.items()}
+CONTROLLERS["house/fixtures/Beaker"] = trigger_controller(
+    {"RedBeaker_Pour": "Beaker_Red_Pour", "GreenBeaker_Pour": "Beaker_Green_Pour", "SerumX_Pour": "Beaker_SerumX_Pour"})
+
+
+def animator(controller):
+    return {"type": "Animator", "controller": controller}
+
 clip("LiftBellGlow", [{"path": "Light", "property": "active", "keys": [[0, True], [0.5, False], [1.0, True]]}])
 slide_clip("UnlockBlue", "", (0, 0, 0), (0, -0.4, 0), 0.5)
 
@@ -582,7 +628,9 @@ slip = (ramp_centre[0], ramp_centre[1] - ramp_length / 6 * math.sin(up) + 0.062 
         ramp_centre[2] + ramp_length / 6 * math.cos(up) + 0.062 * math.sin(up))
 add("Stairs", obj("SlipperyStair", slip, (ramp_angle, 0, 0), None,
                   [{"type": "BoxCollider", "size": [1.2, 0.02, 0.7]}, mission_marker([3])],
-                  [obj("Model", None, None, (1.2, 0.02, 0.7), [render("#c8aa80")])]))
+                  [obj("Model", None, None, (1.2, 0.02, 0.7), [render("#c8aa80")]),
+                   obj("Oil", (0, 0.012, 0), None, (1.1, 0.004, 0.6),
+                       [render("#e8c020", emissive="#604800", transparent=True)], active=False)]))
 furniture(gf, "HallStairsRail", (-94.85, GROUND_Y + RISE / 2 + 0.5, (HALL_STAIRS[0] + HALL_STAIRS[1]) / 2),
           (0.06, 0.9, 4.7), "#5a3e28", collide=False)
 
@@ -644,7 +692,7 @@ add("LivingRoom", obj("ChristmasTree", (-108.6, GROUND_Y, -239.0), None, None, [
     obj("Crown", (0, 1.2, 0), None, (1.1, 0.9, 1.1), [render("#2f6e3a", "Sphere")]),
     obj("Top", (0, 1.9, 0), None, (0.4, 0.5, 0.4), [render("#2f6e3a", "Sphere")]),
     obj("Star", (0, 2.25, 0), None, (0.15, 0.15, 0.15), [render("#ffd700", "Sphere", emissive="#806000")]),
-    obj("TreeWires", (0, 0, 0), None, None, [], tree_wires)] + []))
+    obj("TreeWires", (0, 0, 0), None, None, [animator("house/fixtures/TreeWires")], tree_wires)] + []))
 group("furniture").add((-108.6, GROUND_Y + 0.9, -239.0), (1.0, 1.8, 1.0))
 add("LivingRoom", fixture("LampLightOn", "Lamp", (-109.5, GROUND_Y + 0.8, -233.2), (0.35, 1.6, 0.35), "#d8c8a0",
                           model_shape="Cylinder", light=True))
@@ -721,12 +769,16 @@ add("LivingRoom", obj("GiftBox", (-105.3, GROUND_Y + 0.4, -235.6), None, None,
         [{"type": "BoxCollider", "size": [0.32, 0.27, 0.32], "enabled": False}],
         [obj("Model", None, None, (0.34, 0.27, 0.34), [render("#d04080")]),
          obj("RibbonFront", (0, 0, 0.172), None, (0.06, 0.27, 0.005), [render("#f0d040")])])]))
+SERUM_IN_CUP = obj("Serum", (0, 0.056, 0), None, (0.085, 0.012, 0.085),
+                   [render("#a040d0", "Cylinder", emissive="#500080")], active=False)
 add("Kitchen", target("CoffeeCup", (-105.9, GROUND_Y + 0.83, -243.3), (0.09, 0.12, 0.09), "#f4f4f4", [1],
                       shape="Cylinder", children=[obj("Coffee", (0, 0.05, 0), None, (0.08, 0.01, 0.08),
-                                                      [render("#3a2010", "Cylinder")])]))
+                                                      [render("#3a2010", "Cylinder")]), SERUM_IN_CUP],
+                      extra=[{**player(), "enabled": False, "defaultClip": "SerumX_Pour"}]))
 add("Kitchen", obj("CoffeeCupDecoy", (-104.9, GROUND_Y + 0.83, -243.7), None, None,
-                   [{"type": "BoxCollider", "size": [0.09, 0.12, 0.09]}],
-                   [obj("Model", None, None, (0.09, 0.12, 0.09), [render("#f4f4f4", "Cylinder")])],
+                   [{"type": "BoxCollider", "size": [0.09, 0.12, 0.09]},
+                    {**player(), "enabled": False, "defaultClip": "SerumX_Pour"}],
+                   [obj("Model", None, None, (0.09, 0.12, 0.09), [render("#f4f4f4", "Cylinder")]), SERUM_IN_CUP],
                    tag="MissionObject_Fail"))
 add("Kitchen", obj("SoupBowlParent", (-105.1, GROUND_Y + 0.8, -243.2), None, None, [player()], [
     target("Soup", (0, 0, 0), (0.22, 0.06, 0.22), "#d0a040", [13], shape="Cylinder")]))
@@ -738,8 +790,12 @@ add("Kitchen", fixture("Bin1Move", "Bin", (-101.6, GROUND_Y + 0.3, -244.5), (0.3
 bt = "Bathroom"
 furniture(bt, "BathtubShell", (-88.6, GROUND_Y + 0.3, -246.8), (2.4, 0.6, 1.0), "#f4f4f4")
 add("Bathroom", obj("BathtubBody", (-88.6, GROUND_Y, -246.8), None, None, [player()], [
-    target("Bathtub_WaterPlain", (0, 0.55, 0), (2.2, 0.05, 0.8), "#7ab8e0", [5], children=[
-        obj("GameObject", (0, 0.1, 0.6))])]))
+    target("Bathtub_WaterPlain", (0, 0.62, 0), (2.2, 0.05, 0.8), "#7ab8e0", [5], children=[
+        obj("GameObject", (0, 0.1, 0.6)),
+        obj("Ink", (0, 0.03, 0), None, (2.15, 0.01, 0.75), [render("#101018")], active=False),
+        obj("Foam", (0, 0.1, 0), None, None, [], [
+            obj(f"Bubble{i}", (x, 0, z), None, (0.35, 0.2, 0.3), [render("#f8f8ff", "Sphere")])
+            for i, (x, z) in enumerate([(-0.7, 0.1), (-0.2, -0.15), (0.3, 0.12), (0.75, -0.1)])], active=False)])]))
 add("Bathroom", fixture("BathtabHot", "ShowerTap", (-87.5, GROUND_Y + 0.85, -247.55), (0.08, 0.1, 0.1), "#d02020"))
 add("Bathroom", fixture("BathtabOn", "BathRoom", (-87.8, GROUND_Y + 0.85, -247.55), (0.08, 0.1, 0.1), "#2060d0",
                         light=True))
@@ -754,7 +810,8 @@ furniture(bt, "Toilet", (-92.3, GROUND_Y + 0.25, -247.4), (0.45, 0.5, 0.6), "#f0
 ut = "Utility"
 add("Utility", obj("MainValve", (-86.3, GROUND_Y + 1.0, -240.5), None, None, [player()], [
     obj("Pipe", (0, 0, 0), None, (0.1, 2.0, 0.1), [render("#8a5a30", "Cylinder")]),
-    target("ValveHandle", (-0.1, 0, 0), (0.05, 0.3, 0.3), "#c02020", [8], shape="Cylinder")]))
+    target("Valve", (-0.1, 0, 0), (0.05, 0.3, 0.3), "#c02020", [8], shape="Cylinder", children=[
+        obj("Spoke", (-0.03, 0, 0), None, (0.02, 0.3, 0.04), [render("#f0f0f0")])])]))
 add("Utility", fixture("CircuitOff", "Circuit", (-86.2, GROUND_Y + 1.5, -239.2), (0.08, 0.6, 0.45), "#606870",
                        light=True, extra=[mission_marker([18])]))
 add("Utility", obj("Circuit", (-86.2, GROUND_Y + 1.5, -241.8), None, None,
@@ -783,7 +840,7 @@ add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
         obj("Hinge", (0, 0, -0.5), None, None, [], [obj("Bonnet", (0, 0, 0.55), None, None,
                                                         [{"type": "BoxCollider", "size": [1.7, 0.05, 1.1]}],
                                                         [obj("Panel", None, None, (1.7, 0.05, 1.1), [render("#b83030")])])])]),
-    obj("EngineWires", (0, -0.15, 0), None, None, [], car_wires),
+    obj("EngineWires", (0, -0.15, 0), None, None, [animator("house/fixtures/EngineWires")], car_wires),
     target("PipeCap", (0.6, -0.1, 0.3), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder")]))
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
 furniture(ga, "ToolShelf", (-86.4, GROUND_Y + 1.0, -236.0), (0.5, 2.0, 2.4), "#6a6a70")
@@ -837,11 +894,17 @@ furniture(lb, "LabBench", (-105.5, FIRST_Y + 0.45, -246.9), (6.0, 0.9, 1.0), "#9
 furniture(lb, "LabBench2", (-106.0, FIRST_Y + 0.45, -241.0), (2.4, 0.9, 0.8), "#9aa8b0")
 add("Lab", obj("BiometricMachine", (-101.3, FIRST_Y + 1.2, -245.5), None, None, [player()], [
     obj("Body", None, None, (0.12, 0.35, 0.25), [render("#303438")]),
-    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16], extra=[])]))
-add("Lab", obj("RobotBody", (-103.0, FIRST_Y, -242.5), None, None, [], [
+    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16], extra=[]),
+    obj("ScanLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#20ff60", emissive="#10c040")], active=False),
+    obj("DenyLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#ff2020", emissive="#c01010")], active=False)]))
+add("Lab", obj("RobotBody", (-103.0, FIRST_Y, -242.5), None, None, [player()], [
     target("Robot", (0, 0.8, 0), (0.7, 1.6, 0.5), "#8a9aa8", [4], children=[
         obj("Head", (0, 1.0, 0), None, (0.45, 0.35, 0.4), [render("#a0b0c0")]),
-        obj("Eye", (0, 1.05, 0.21), None, (0.3, 0.06, 0.02), [render("#ff3030", emissive="#c00000")])])]))
+        obj("Eye", (0, 1.05, 0.21), None, (0.3, 0.06, 0.02), [render("#ff3030", emissive="#c00000")]),
+        obj("Hatch", (0, 0.1, 0.26), None, None, [], [
+            obj("Opening", None, None, (0.3, 0.3, 0.02), [render("#202020")]),
+            obj("Chip", (0, 0, 0.015), None, (0.12, 0.1, 0.01), [render("#20c040", emissive="#008020")],
+                active=False)], active=False)])]))
 add("Lab", obj("BoardFormula", (-105.0, FIRST_Y + 1.6, -247.85), None, None,
                [{"type": "BoxCollider", "size": [2.0, 1.1, 0.06]}],
                [obj("Board", None, None, (2.0, 1.1, 0.06), [render("#1f3a2a")]),
@@ -852,8 +915,11 @@ beaker_children = [obj(n, (0, 0.05, 0), None, (0.18, 0.16, 0.18), [render(c, "Cy
                    for n, c, e in [("RedBeaker", "#d02020", "#500000"), ("GreenBeaker", "#20c040", "#005010"),
                                    ("SerumX", "#a040d0", "#300050"), ("WaterBottle", "#70b0ff", "#002040"),
                                    ("H2SO4", "#e0e040", "#404000"), ("Oil", "#c08020", "#302000")]]
+beaker_children.append(obj("Bubbles", (0, 0.16, 0), None, None, [], [
+    obj(f"Bubble{i}", (x, 0, z), None, (0.05, 0.05, 0.05), [render("#e0fff0", "Sphere", emissive="#204030")])
+    for i, (x, z) in enumerate([(-0.05, 0.02), (0.04, -0.03), (0.0, 0.05)])], active=False))
 add("Lab", target("Beaker", (-106.5, FIRST_Y + 1.05, -246.8), (0.22, 0.25, 0.22), "#c8e8f0", [9, 17],
-                  shape="Cylinder", children=beaker_children))
+                  shape="Cylinder", children=beaker_children, extra=[animator("house/fixtures/Beaker")]))
 noise_wires = []
 for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("Green", "#20a040")]):
     noise_wires.append(obj(f"{colour}WireNoise", (-0.3 + 0.3 * i, 0.45, 0.26), None, None, [], [
@@ -862,7 +928,7 @@ add("Lab", obj("NoiseMachine", (-107.0, FIRST_Y, -243.6), None, None,
                [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [1.0, 0.8, 0.5]}], [
     obj("Body", (0, 0.4, 0), None, (1.0, 0.8, 0.5), [render("#4a4a58")]),
     obj("Speaker", (0, 0.55, 0.26), None, (0.4, 0.4, 0.02), [render("#222222", "Cylinder")]),
-    obj("NoiseWires", (0, 0, 0), None, None, [], noise_wires)]))
+    obj("NoiseWires", (0, 0, 0), None, None, [animator("house/fixtures/NoiseWires")], noise_wires)]))
 add("Lab", fixture("LabSphereBubbles", "Lab", (-104.5, FIRST_Y + 1.1, -246.8), (0.35, 0.35, 0.35), "#a0e0ff",
                    model_shape="Sphere", light=True))
 add("Lab", fixture("LabCircleMove", "Lab", (-103.8, FIRST_Y + 1.1, -246.8), (0.08, 0.4, 0.08), "#c0f0c0",
@@ -893,7 +959,12 @@ cr = "ControlRoom"
 furniture(cr, "ConsoleDesk", (-105.5, FIRST_Y + 0.4, -239.3), (4.5, 0.8, 0.9), "#2a2e34")
 add("ControlRoom", target("MonitorsPanel", (-105.5, FIRST_Y + 1.45, -239.75), (3.6, 1.1, 0.1), "#101418", [6],
                           children=[obj("Glow", (0, 0, 0.06), None, (3.4, 0.9, 0.01),
-                                        [render("#2080c0", emissive="#104060")])]))
+                                        [render("#2080c0", emissive="#104060")]),
+                                    obj("Cracks", (0, 0, 0.062), None, None, [], [
+                                        obj(f"Crack{i}", (x, y, 0), (0, 0, a), (0.9, 0.03, 0.01), [render("#f0f0f0")])
+                                        for i, (x, y, a) in enumerate([(-1.1, 0.1, 30), (-1.0, -0.1, -40),
+                                                                       (0.1, 0.2, 60), (0.2, 0.0, -20),
+                                                                       (1.2, -0.1, 45)])], active=False)]))
 add("ControlRoom", target("Controller", (-103.6, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
                           children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")])]))
 add("ControlRoom", obj("StinkGun", (-108.0, FIRST_Y + 2.4, -234.0), None, None, [], [
@@ -1176,7 +1247,7 @@ MARKERS = ["House/Lab/BiometricMachine/CardSlot", "House/Lab/RobotBody/Robot", "
            "House/ControlRoom/Controller", "House/Study/BookRack", "House/Study/BookPlacement",
            "House/LivingRoom/Chimney", "House/Utility/CircuitOff", "House/LivingRoom/SofaSeat",
            "House/Kitchen/StoveOven", "House/Bathroom/BathtubBody/Bathtub_WaterPlain",
-           "House/Utility/MainValve/ValveHandle", "House/Stairs/SlipperyStair", "House/LivingRoom/Coat",
+           "House/Utility/MainValve/Valve", "House/Stairs/SlipperyStair", "House/LivingRoom/Coat",
            "House/Kitchen/CoffeeCup", "House/Lab/Beaker", "House/Kitchen/TableCloth",
            "House/Kitchen/SoupBowlParent/Soup", "House/Garage/Car/PipeCap"]
 for colour in ("Red", "Blue", "Green"):
@@ -1202,9 +1273,12 @@ nav = obj("NavMesh", None, None, None, [{"type": "NavMeshSurface", "bakedFile": 
                                           "agentMaxClimb": 0.35, "agentMaxSlope": 40, "cellSize": 0.1}])
 
 house_children = []
+# The stairs and the control room play the clips of the checks made on their children.
+GROUP_PLAYERS = {"Stairs", "ControlRoom"}
 for name in ["Outside", "Doors", "Stairs", "Elevator", "LivingRoom", "Kitchen", "Bathroom", "Utility", "Garage",
              "Lab", "ControlRoom", "Study", "Bedroom", "Basement", "Pickups", "Traps", "Props"]:
-    house_children.append(obj(name, None, None, None, [], fixtures.get(name, [])))
+    house_children.append(obj(name, None, None, None, [player()] if name in GROUP_PLAYERS else [],
+                              fixtures.get(name, [])))
 house_children.append(obj("Roam", None, None, None, [], roam_children + [environment]))
 house_children.append(door_locks)
 house_children.append(obj("Structure", None, None, None, [], [g.build() for g in GROUPS.values()]))
@@ -1236,4 +1310,8 @@ os.makedirs(os.path.dirname(clip_path), exist_ok=True)
 with open(clip_path, "w") as f:
     json.dump({"clips": [CLIPS[k] for k in sorted(CLIPS)]}, f, indent=1)
     f.write("\n")
-print("wrote", os.path.relpath(scene_path, ROOT), "and", os.path.relpath(clip_path, ROOT))
+for name, controller in sorted(CONTROLLERS.items()):
+    with open(os.path.join(ROOT, "content", "clips", name + ".controller.json"), "w") as f:
+        json.dump(controller, f, indent=1)
+        f.write("\n")
+print("wrote", os.path.relpath(scene_path, ROOT), "and", os.path.relpath(clip_path, ROOT), "and the controllers")
