@@ -46,7 +46,6 @@ void ChimneyBlastLevel::Describe(engine::TypeBuilder<ChimneyBlastLevel>& t) {
 }
 
 void ChimneyBlastLevel::StartLevel() {
-  collectTargets = CollectTargets::Overwrite;
   PlaceAtRandomSpot(glovesObj.Get(), glovesPositions.Get());
   PlaceAtRandomSpot(oilObj.Get(), oilPositions.Get());
   if (!circuitBraker) circuitBraker = act::HouseObject(world(), "House/Utility/CircuitOff");

@@ -7,6 +7,9 @@ namespace game {
 /// green beaker and the oil, each poured down the chimney.
 class ChimneyBlastLevel : public MissionLevel {
  public:
+  ChimneyBlastLevel() {
+    collectTargets = CollectTargets::Overwrite;
+  }
   static void Describe(engine::TypeBuilder<ChimneyBlastLevel>& t);
 
   std::string_view LevelScriptName() const override { return "ChimneyBlastLevel"; }

@@ -44,9 +44,10 @@ void EvilExperimentBook::Describe(engine::TypeBuilder<EvilExperimentBook>& t) {
 }
 
 void EvilExperimentBook::StartLevel() {
-  turnOffVariant = TurnOffVariant::EmptySightKeeps;
-  collectTargets = CollectTargets::Overwrite;
   levelClips = gameObject()->GetComponent<engine::ClipPlayer>();
+  // The study's book lies on the table only once the player has laid it there.
+  if (!bookObj) bookObj = act::HouseObject(world(), "House/Study/Book");
+  act::SetActive(bookObj.Get(), false);
   bookAnimator = act::AnimatorOf(bookObj.Get());
 }
 

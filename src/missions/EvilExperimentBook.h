@@ -12,6 +12,10 @@ namespace game {
 /// open it, stick the funny pages in, glue them, close the book and put it back on the rack.
 class EvilExperimentBook : public MissionLevel {
  public:
+  EvilExperimentBook() {
+    turnOffVariant = TurnOffVariant::EmptySightKeeps;
+    collectTargets = CollectTargets::Overwrite;
+  }
   static void Describe(engine::TypeBuilder<EvilExperimentBook>& t);
 
   std::string_view LevelScriptName() const override { return "EvilExperimentBook"; }

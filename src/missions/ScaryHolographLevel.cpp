@@ -41,8 +41,6 @@ void ScaryHolographLevel::Describe(engine::TypeBuilder<ScaryHolographLevel>& t) 
 }
 
 void ScaryHolographLevel::StartLevel() {
-  turnOffVariant = TurnOffVariant::EmptySightKeeps;
-  collectTargets = CollectTargets::Append;
   levelClips = gameObject()->GetComponent<engine::ClipPlayer>();
   // The holograph's screens are house fixtures: this level shows them one after the other.
   if (!CodeRead) CodeRead = act::HouseObject(world(), "House/ControlRoom/CodeRead");

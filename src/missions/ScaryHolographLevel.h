@@ -11,6 +11,10 @@ namespace game {
 /// code, change it and turn the screen off.
 class ScaryHolographLevel : public MissionLevel {
  public:
+  ScaryHolographLevel() {
+    turnOffVariant = TurnOffVariant::EmptySightKeeps;
+    collectTargets = CollectTargets::Append;
+  }
   static void Describe(engine::TypeBuilder<ScaryHolographLevel>& t);
 
   std::string_view LevelScriptName() const override { return "ScaryHolographLevel"; }

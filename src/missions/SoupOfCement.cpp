@@ -35,9 +35,6 @@ void SoupOfCement::Describe(engine::TypeBuilder<SoupOfCement>& t) {
 }
 
 void SoupOfCement::StartLevel() {
-  turnOffVariant = TurnOffVariant::ToolOnly;
-  tool = "MasterKeyBlue";
-  toolIndicator = &blueKeyTarget;
   PlaceAtRandomSpot(cementPackObj.Get(), cementPackPositions.Get());
   PlaceAtRandomSpot(soupBowlObj.Get(), soupBowlPositions.Get());
   PlaceAtRandomSpot(sponObj.Get(), sponPositions.Get());

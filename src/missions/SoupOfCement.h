@@ -7,6 +7,10 @@ namespace game {
 /// into his soup and stir it in.
 class SoupOfCement : public MissionLevel {
  public:
+  SoupOfCement() {
+    turnOffVariant = TurnOffVariant::ToolOnly;
+    tool = "MasterKeyBlue";
+  }
   static void Describe(engine::TypeBuilder<SoupOfCement>& t);
 
   std::string_view LevelScriptName() const override { return "SoupOfCement"; }
@@ -42,6 +46,7 @@ class SoupOfCement : public MissionLevel {
   engine::Ref<engine::TargetIndicator> sponTarget;
 
  protected:
+  engine::Ref<engine::TargetIndicator>* ToolIndicator() override { return &blueKeyTarget; }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override;

@@ -25,10 +25,6 @@ void StinkGunLevel::Describe(engine::TypeBuilder<StinkGunLevel>& t) {
 }
 
 void StinkGunLevel::StartLevel() {
-  turnOffVariant = TurnOffVariant::ToolOnly;
-  tool = "Hammer";
-  toolIndicator = &hammerTarget;
-  collectTargets = CollectTargets::Append;
   PlaceAtRandomSpot(hammerObj.Get(), hammerPositions.Get());
 }
 

@@ -6,6 +6,11 @@ namespace game {
 /// Level 12: smash the stink gun's controller. The blue card opens the way, the hammer does the rest.
 class StinkGunLevel : public MissionLevel {
  public:
+  StinkGunLevel() {
+    turnOffVariant = TurnOffVariant::ToolOnly;
+    tool = "Hammer";
+    collectTargets = CollectTargets::Append;
+  }
   static void Describe(engine::TypeBuilder<StinkGunLevel>& t);
 
   std::string_view LevelScriptName() const override { return "StinkGunLevel"; }
@@ -27,6 +32,7 @@ class StinkGunLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> controllerTarget;
 
  protected:
+  engine::Ref<engine::TargetIndicator>* ToolIndicator() override { return &hammerTarget; }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override;

@@ -409,7 +409,36 @@ CONTROLLERS = {f"house/fixtures/{set_name}": trigger_controller(
     {f"{colour}Wire_Cut": f"{colour}Wire_Cut_{suffix}" for colour in ("Red", "Blue", "Green")})
     for set_name, suffix in WIRE_SETS.items()}
 CONTROLLERS["house/fixtures/Beaker"] = trigger_controller(
-    {"RedBeaker_Pour": "Beaker_Red_Pour", "GreenBeaker_Pour": "Beaker_Green_Pour", "SerumX_Pour": "Beaker_SerumX_Pour"})
+    {"RedBeaker_Pour": "Beaker_Red_Pour", "GreenBeaker_Pour": "Beaker_Green_Pour", "SerumX_Pour": "Beaker_SerumX_Pour",
+     "WaterBottle_Pour": "Beaker_Water_Pour", "H2SO4_Pour": "Beaker_H2SO4_Pour", "OilBottle_Pour": "Beaker_Oil_Pour"})
+for colour in ("Water", "H2SO4", "Oil"):
+    toggle_clip(f"Beaker_{colour}_Pour", "Bubbles", True)
+# Levels 10 to 19: powder on the coat, the hot slab and the napkin on the seat, the smashed
+# controller, cement and the spoon in the soup, smoke out of the chimney, oil over the pipe cap.
+toggle_clip("ItchyPour", "Coat/Powder", True)
+toggle_clip("SofaSlabPlace", "SofaSeat/HotSlab", True)
+toggle_clip("SofaNapkinPlace", "SofaSeat/NapkinCover", True)
+clip("DestroyController", [{"path": "Controller/Joystick", "property": "active", "keys": [[0, False]]},
+                           {"path": "Controller/Broken", "property": "active", "keys": [[0, True]]},
+                           {"path": "StinkGun/Cloud", "property": "active", "keys": [[0, True]]}], 0.2)
+toggle_clip("CementPackMix", "Soup/Cement", True)
+clip("SponMix", [{"path": "Soup/Spoon", "property": "active", "keys": [[0, True]]},
+                 {"path": "Soup/Spoon", "property": "localEulerAngles",
+                  "keys": [[0, [0, 0, 20]], [0.5, [0, 180, 20]], [1.0, [0, 360, 20]]]}], 1.0)
+for colour in ("Red", "Green", "Oil"):
+    clip(f"{colour}ChmeicalThrow", [{"path": "Smoke", "property": "active", "keys": [[0, True]]},
+                                    {"path": "Smoke", "property": "localScale",
+                                     "keys": [[0, [0.3, 0.3, 0.3]], [1.5, [1, 1, 1]]]}], 1.5)
+toggle_clip("PouringOil", "PipeCap/Oil", True)
+# The study book: "Off" opens it, "On" shows the funny page in it, "BookClose" shuts it and leaves
+# the closed evil book to carry back to the rack.
+clip("BookOpen", [{"path": "Model", "property": "active", "keys": [[0, False]]},
+                  {"path": "Open", "property": "active", "keys": [[0, True]]}], 0.3)
+toggle_clip("BookFunnyPage", "Open/FunnyPage", True)
+clip("BookShut", [{"path": "Open", "property": "active", "keys": [[0, False]]},
+                  {"path": "Model", "property": "active", "keys": [[0, True]]},
+                  {"path": "EvilBook", "property": "active", "keys": [[0.3, True]]}], 0.4)
+CONTROLLERS["house/fixtures/Book"] = trigger_controller({"Off": "BookOpen", "On": "BookFunnyPage", "BookClose": "BookShut"})
 
 
 def animator(controller):
@@ -665,7 +694,9 @@ add("Elevator", obj("LockElevator", (-97.85, GROUND_Y + 1.2, -238.6), None, None
 lv = "LivingRoom"
 furniture(lv, "SofaBase", (-106.0, GROUND_Y + 0.22, -233.4), (2.4, 0.44, 0.9), "#7a2e3a")
 furniture(lv, "SofaBack", (-106.0, GROUND_Y + 0.65, -232.95), (2.4, 0.7, 0.2), "#6a2632")
-add("LivingRoom", target("SofaSeat", (-106.0, GROUND_Y + 0.5, -233.5), (1.0, 0.12, 0.7), "#8e3a48", [11]))
+add("LivingRoom", target("SofaSeat", (-106.0, GROUND_Y + 0.5, -233.5), (1.0, 0.12, 0.7), "#8e3a48", [11], children=[
+    obj("HotSlab", (0, 0.085, 0), None, (0.35, 0.05, 0.25), [render("#c03010", emissive="#a02000")], active=False),
+    obj("NapkinCover", (0, 0.115, 0), None, (0.45, 0.01, 0.35), [render("#f4f4f4")], active=False)]))
 furniture(lv, "TelevisionStand", (-106.0, GROUND_Y + 0.3, -239.4), (1.6, 0.6, 0.45), "#3e3a36")
 add("LivingRoom", fixture("TvOn", "TV", (-106.0, GROUND_Y + 1.0, -239.45), (1.3, 0.75, 0.08), "#151515", light=True))
 furniture(lv, "PianoBody", (-102.2, GROUND_Y + 0.6, -238.9), (1.5, 1.2, 0.6), "#1c1c1c")
@@ -674,18 +705,28 @@ furniture(lv, "PianoStool", (-102.2, GROUND_Y + 0.25, -237.8), (0.6, 0.5, 0.35),
 add("LivingRoom", obj("PianoMusic", (-102.2, GROUND_Y + 1.4, -238.9), active=False))
 furniture(lv, "Fireplace", (-109.6, GROUND_Y + 0.6, -236.5), (0.6, 1.2, 1.8), "#8c5a44")
 furniture(lv, "FireplaceHole", (-109.35, GROUND_Y + 0.45, -236.5), (0.12, 0.6, 1.0), "#201410", collide=False)
-add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8, 0.9), "#7a4a38", [18]))
+add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8, 0.9), "#7a4a38", [18],
+                         extra=[player()], children=[
+    obj("Smoke", (0.1, 1.2, 0), None, None, [], [
+        obj(f"Puff{i}", (dx, dy, dz), None, (s, s, s), [render("#6a6a70", "Sphere", transparent=True)])
+        for i, (dx, dy, dz, s) in enumerate([(0, 0, 0, 0.5), (0.15, 0.4, 0.1, 0.6), (-0.1, 0.8, -0.1, 0.7)])],
+        active=False)]))
 furniture(lv, "CoffeeTable", (-106.0, GROUND_Y + 0.2, -235.6), (1.2, 0.4, 0.6), "#7b5a3c")
 add("LivingRoom", fixture("Checker1MoveForward", "Checker", (-106.0, GROUND_Y + 0.43, -235.6), (0.4, 0.04, 0.4),
                           "#e0e0e0", children=[obj("Board", (0, 0.025, 0), None, (0.36, 0.005, 0.36), [render("#3a2a1a")])]))
 furniture(lv, "CoatStand", (-102.0, GROUND_Y + 0.9, -233.0), (0.08, 1.8, 0.08), "#4a3420", "Cylinder")
-add("LivingRoom", target("Coat", (-102.0, GROUND_Y + 1.35, -232.85), (0.55, 0.9, 0.25), "#3a5a7a", [10]))
+add("LivingRoom", target("Coat", (-102.0, GROUND_Y + 1.35, -232.85), (0.55, 0.9, 0.25), "#3a5a7a", [10], children=[
+    obj("Powder", None, None, None, [], [
+        obj(f"Speck{i}", (x, y, -0.13), None, (0.06, 0.06, 0.01), [render("#fff8e0", emissive="#605840")])
+        for i, (x, y) in enumerate([(-0.18, 0.3), (0.05, 0.25), (0.2, 0.1), (-0.1, 0.0), (0.12, -0.2), (-0.2, -0.25)])],
+        active=False)]))
 add("LivingRoom", fixture("Hanger1Move", "Hanger", (-101.8, GROUND_Y + 1.75, -233.1), (0.3, 0.05, 0.05), "#b0b0b0"))
 add("LivingRoom", fixture("Hanger2Move", "Hanger", (-102.2, GROUND_Y + 1.75, -233.1), (0.3, 0.05, 0.05), "#8a6a4a"))
 # The Christmas tree and its wires (each "Wire_n" under a coloured parent under the tree's animator).
 tree_wires = []
 for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("Green", "#20a040")]):
-    tree_wires.append(obj(f"{colour}WireTree", (0.35, 0.3 + 0.25 * i, 0.45), None, None, [], [
+    # In front of the tree's collider, so that the sight ray reaches each wire.
+    tree_wires.append(obj(f"{colour}WireTree", (0.35, 0.3 + 0.25 * i, 0.56), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.5, 0.04, 0.04), hex_, [15])]))
 add("LivingRoom", obj("ChristmasTree", (-108.6, GROUND_Y, -239.0), None, None, [], [
     obj("Trunk", (0, 0.3, 0), None, (0.15, 0.3, 0.15), [render("#5a3a20", "Cylinder")]),
@@ -721,7 +762,9 @@ furniture(kt, "CounterBack", (-105.5, GROUND_Y + 0.45, -247.55), (8.6, 0.9, 0.7)
 furniture(kt, "CounterTop", (-105.5, GROUND_Y + 0.92, -247.55), (8.6, 0.04, 0.72), "#5a5a5a", collide=False)
 add("Kitchen", target("StoveOven", (-108.0, GROUND_Y + 0.97, -247.5), (0.8, 0.06, 0.6), "#303030", [11], children=[
     obj("StoneSlab", (0, 0.06, 0), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
-    obj("StoneSlabRed", (0, 0.06, 0), None, (0.35, 0.05, 0.25), [render("#c03010", emissive="#801800")], active=False),
+    # The hot slab is carried to the sofa; its marker comes back when it is thrown.
+    {"name": "StoneSlabRed", "template": "items/StoneSlabRed", "position": [0, 0.06, 0], "active": False,
+     "components": [{"type": "TargetIndicator", "enabled": False, "color": "#ffd21f", "offset": [0, 0.3, 0]}]},
     obj("Fire", (0, 0.03, 0), None, (0.5, 0.02, 0.5), [render("#ff7010", "Cylinder", emissive="#ff5000")], active=False)]))
 add("Kitchen", fixture("StoveOn", "Stove", (-108.0, GROUND_Y + 0.7, -247.18), (0.08, 0.08, 0.04), "#222222",
                        light=True))
@@ -781,7 +824,9 @@ add("Kitchen", obj("CoffeeCupDecoy", (-104.9, GROUND_Y + 0.83, -243.7), None, No
                    [obj("Model", None, None, (0.09, 0.12, 0.09), [render("#f4f4f4", "Cylinder")]), SERUM_IN_CUP],
                    tag="MissionObject_Fail"))
 add("Kitchen", obj("SoupBowlParent", (-105.1, GROUND_Y + 0.8, -243.2), None, None, [player()], [
-    target("Soup", (0, 0, 0), (0.22, 0.06, 0.22), "#d0a040", [13], shape="Cylinder")]))
+    target("Soup", (0, 0, 0), (0.22, 0.06, 0.22), "#d0a040", [13], shape="Cylinder", children=[
+        obj("Cement", (0, 0.032, 0), None, (0.2, 0.01, 0.2), [render("#8a8a86", "Cylinder")], active=False),
+        obj("Spoon", (0, 0.08, 0), (0, 0, 20), (0.02, 0.18, 0.02), [render("#d0d0d8")], active=False)])]))
 add("Kitchen", fixture("ChairMove", "BrownChair", (-108.5, GROUND_Y + 0.45, -244.5), (0.45, 0.9, 0.45), "#6a3a1a"))
 add("Kitchen", fixture("Bin1Move", "Bin", (-101.6, GROUND_Y + 0.3, -244.5), (0.35, 0.6, 0.35), "#5a5a5a",
                        model_shape="Cylinder"))
@@ -835,13 +880,15 @@ for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("G
     car_wires.append(obj(f"{colour}WireCar", (-0.4 + 0.4 * i, 0.05, 0.2), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.04, 0.04, 0.5), hex_, [19])]))
 add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
-                  [{"type": "BoxCollider", "size": [1.8, 0.1, 1.2]}], [
+                  [{"type": "BoxCollider", "size": [1.8, 0.1, 1.2]}, player()], [
     fixture("BonnetOpening", "Bonnet", (0, 0.02, -0.1), (1.7, 0.04, 0.05), "#a02424", collider=False, children=[
         obj("Hinge", (0, 0, -0.5), None, None, [], [obj("Bonnet", (0, 0, 0.55), None, None,
                                                         [{"type": "BoxCollider", "size": [1.7, 0.05, 1.1]}],
                                                         [obj("Panel", None, None, (1.7, 0.05, 1.1), [render("#b83030")])])])]),
     obj("EngineWires", (0, -0.15, 0), None, None, [animator("house/fixtures/EngineWires")], car_wires),
-    target("PipeCap", (0.6, -0.1, 0.3), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder")]))
+    target("PipeCap", (0.6, -0.1, 0.3), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder", children=[
+        obj("Oil", (0, 0.045, 0), None, (0.2, 0.01, 0.2), [render("#c08020", "Cylinder", emissive="#402000")],
+            active=False)])]))
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
 furniture(ga, "ToolShelf", (-86.4, GROUND_Y + 1.0, -236.0), (0.5, 2.0, 2.4), "#6a6a70")
 furniture(ga, "Workbench", (-92.4, GROUND_Y + 0.45, -236.5), (0.8, 0.9, 1.8), "#8a6a4a")
@@ -894,7 +941,7 @@ furniture(lb, "LabBench", (-105.5, FIRST_Y + 0.45, -246.9), (6.0, 0.9, 1.0), "#9
 furniture(lb, "LabBench2", (-106.0, FIRST_Y + 0.45, -241.0), (2.4, 0.9, 0.8), "#9aa8b0")
 add("Lab", obj("BiometricMachine", (-101.3, FIRST_Y + 1.2, -245.5), None, None, [player()], [
     obj("Body", None, None, (0.12, 0.35, 0.25), [render("#303438")]),
-    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16], extra=[]),
+    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16, 17], extra=[]),
     obj("ScanLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#20ff60", emissive="#10c040")], active=False),
     obj("DenyLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#ff2020", emissive="#c01010")], active=False)]))
 add("Lab", obj("RobotBody", (-103.0, FIRST_Y, -242.5), None, None, [player()], [
@@ -966,9 +1013,14 @@ add("ControlRoom", target("MonitorsPanel", (-105.5, FIRST_Y + 1.45, -239.75), (3
                                                                        (0.1, 0.2, 60), (0.2, 0.0, -20),
                                                                        (1.2, -0.1, 45)])], active=False)]))
 add("ControlRoom", target("Controller", (-103.6, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
-                          children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")])]))
+                          children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")]),
+                                    obj("Broken", None, None, None, [], [
+                                        obj(f"Shard{i}", (x, 0.06, z), (0, a, 0), (0.1, 0.02, 0.05), [render("#506040")])
+                                        for i, (x, z, a) in enumerate([(-0.1, 0.05, 20), (0.08, -0.04, -35), (0.0, 0.1, 70)])],
+                                        active=False)]))
 add("ControlRoom", obj("StinkGun", (-108.0, FIRST_Y + 2.4, -234.0), None, None, [], [
-    obj("Barrel", None, (90, 0, 0), (0.25, 0.5, 0.25), [render("#5a7a30", "Cylinder")])]))
+    obj("Barrel", None, (90, 0, 0), (0.25, 0.5, 0.25), [render("#5a7a30", "Cylinder")]),
+    obj("Cloud", (0, -0.4, 0.6), None, (1.2, 0.8, 1.2), [render("#90b040", "Sphere", transparent=True)], active=False)]))
 add("ControlRoom", fixture("HolographOn", "Holograph", (-106.0, FIRST_Y + 0.3, -235.0), (1.0, 0.6, 1.0), "#203040",
                            model_shape="Cylinder", light=True,
                            extra=[], children=[obj("Hologram", (0, 1.1, 0), None, (0.6, 0.9, 0.6),
@@ -987,10 +1039,18 @@ st = "Study"
 add("Study", target("BookRack", (-86.45, FIRST_Y + 1.0, -244.0), (0.5, 2.0, 2.0), "#6e4e30", [14], children=[
     obj("GameObject", (-0.6, -0.9, 0)),
     obj("Shelves", (-0.26, 0, 0), None, (0.02, 1.8, 1.8), [render("#a04040")])]))
-add("Study", target("BookPlacement", (-89.5, FIRST_Y + 0.75, -244.5), (1.4, 0.06, 0.8), "#8a6440", [14]))
+add("Study", target("BookPlacement", (-89.5, FIRST_Y + 0.75, -244.5), (1.4, 0.06, 0.8), "#8a6440", [14],
+                    extra=[{"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.5, 0.1, 0.4]}]))
 furniture(st, "StudyTableLegs", (-89.5, FIRST_Y + 0.36, -244.5), (1.3, 0.72, 0.7), "#6a4a30")
-add("Study", obj("Book", (-89.3, FIRST_Y + 0.82, -244.5), None, None, [{"type": "BoxCollider", "size": [0.3, 0.06, 0.22]}],
-                 [obj("Model", None, None, (0.3, 0.06, 0.22), [render("#402060")])]))
+add("Study", obj("Book", (-89.3, FIRST_Y + 0.82, -244.5), None, None,
+                 [{"type": "BoxCollider", "size": [0.3, 0.06, 0.22]}, animator("house/fixtures/Book")], [
+    obj("Model", None, None, (0.3, 0.06, 0.22), [render("#402060")]),
+    obj("Open", (0, -0.02, 0), None, None, [], [
+        obj("LeftPage", (-0.15, 0, 0), None, (0.3, 0.02, 0.22), [render("#f4ecd8")]),
+        obj("RightPage", (0.15, 0, 0), None, (0.3, 0.02, 0.22), [render("#f4ecd8")]),
+        obj("FunnyPage", (0.15, 0.012, 0), None, (0.26, 0.005, 0.2), [render("#ff80c0", emissive="#402030")],
+            active=False)], active=False),
+    {"name": "EvilBook", "template": "items/EvilBook", "position": [0, 0.04, 0], "active": False}]))
 add("Study", fixture("BookPage1Move", "PageBook", (-90.0, FIRST_Y + 0.8, -244.3), (0.22, 0.01, 0.3), "#f0e8d0"))
 add("Study", fixture("FileMove", "File", (-88.9, FIRST_Y + 0.8, -244.7), (0.3, 0.02, 0.22), "#2050b0"))
 add("Study", fixture("GlassPickUp", "Glass", (-89.0, FIRST_Y + 0.8, -244.2), (0.12, 0.02, 0.12), "#c0e0f0",
@@ -1274,7 +1334,7 @@ nav = obj("NavMesh", None, None, None, [{"type": "NavMeshSurface", "bakedFile": 
 
 house_children = []
 # The stairs and the control room play the clips of the checks made on their children.
-GROUP_PLAYERS = {"Stairs", "ControlRoom"}
+GROUP_PLAYERS = {"Stairs", "ControlRoom", "LivingRoom"}
 for name in ["Outside", "Doors", "Stairs", "Elevator", "LivingRoom", "Kitchen", "Bathroom", "Utility", "Garage",
              "Lab", "ControlRoom", "Study", "Bedroom", "Basement", "Pickups", "Traps", "Props"]:
     house_children.append(obj(name, None, None, None, [player()] if name in GROUP_PLAYERS else [],
