@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -10,7 +12,7 @@
 #include "app/GameReport.h"
 #include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"
@@ -19,6 +21,7 @@
 #include "platform/services/device/DeviceInfo.h"
 #include "platform/services/audio/AudioBackend.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/input/TouchControls.h"
@@ -32,10 +35,16 @@ namespace app {
 class ShiftedWallClock : public engine::WallClock {
  public:
   engine::SystemTime UtcNow() const override {
-    return system_.UtcNow() + std::chrono::duration_cast<std::chrono::system_clock::duration>(shift_);
+    return engine::ClampToClockRange(system_.UtcNow() +
+                                     std::chrono::duration_cast<std::chrono::system_clock::duration>(shift_));
   }
   int UtcOffsetSeconds(engine::SystemTime at) const override { return system_.UtcOffsetSeconds(at); }
-  void Advance(double seconds) { shift_ += std::chrono::duration<double>(seconds); }
+  /// The shift stays within what the clock range can use, so it never overflows the time type.
+  void Advance(double seconds) {
+    if (!std::isfinite(seconds)) return;
+    const double limit = engine::kLongestClockMoveSeconds;
+    shift_ = std::chrono::duration<double>(std::clamp(shift_.count() + seconds, -limit, limit));
+  }
 
  private:
   engine::SystemWallClock system_;

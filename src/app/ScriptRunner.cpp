@@ -10,6 +10,7 @@
 #include "app/GameReport.h"
 #include "core/GameState.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace app {
 
@@ -75,8 +76,10 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.focus = words[1] == "gained";
     } else if (verb == "clock") {
       if (words.size() != 2 || words[1].size() < 2 || words[1][0] != '+' ||
-          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0) {
-        error = where + "clock takes +SECONDS";
+          !ParseNumber(words[1].substr(1), step.seconds) || step.seconds < 0 ||
+          step.seconds > engine::kLongestClockMoveSeconds) {
+        error = where + "clock takes +SECONDS (at most " +
+                std::to_string(static_cast<long long>(engine::kLongestClockMoveSeconds)) + ")";
         return false;
       }
       step.kind = ScriptStep::Kind::Clock;

@@ -1,5 +1,8 @@
 #include "app/Services.h"
 
+#include <system_error>
+
+
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/services/ads/HouseAdsSdk.h"
@@ -24,10 +27,15 @@ void InstallServices(engine::World& world, const Options& options, const std::fi
 
   AudioEvents& events = AudioEvents::Install(world, audio ? std::move(audio) : std::make_unique<RecordingAudio>());
   const std::filesystem::path banks = contentDir / "audio" / "Banks.json";
-  if (std::filesystem::exists(banks))
-    events.LoadBanks(banks);
-  else
-    Log::Warning("audio", "no sound banks at ", banks.string(), "; the game plays silent");
+  std::error_code ec;
+  if (!std::filesystem::exists(banks, ec)) {
+    Log::Warning("audio", "no sound banks at ", banks.string(), ec ? " (" + ec.message() + ")" : "",
+                 "; the game plays silent");
+    events.PlaySilent();
+  } else if (!events.LoadBanks(banks)) {
+    Log::Warning("audio", "the sound banks at ", banks.string(), " could not be read; the game plays silent");
+    events.PlaySilent();
+  }
 
   auto analytics = std::make_shared<JsonLinesAnalytics>(JsonLinesAnalytics::FileIn(dataDir),
                                                         [&world] { return world.clock().UtcNow(); });

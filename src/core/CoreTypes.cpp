@@ -1,38 +1,24 @@
 #include "core/CoreTypes.h"
 
-#include "audio/AudioTypes.h"
-#include "core/CatalogueTypes.h"
 #include "core/GameManager.h"
-#include "enemy/EnvironmentTypes.h"
-#include "gameplay/InteractionTypes.h"
-#include "gameplay/InventoryTypes.h"
-#include "gameplay/ObjectTypes.h"
-#include "gameplay/PlayerTypes.h"
-#include "hud/HudTypes.h"
-#include "menus/BootTypes.h"
-#include "menus/MenusTypes.h"
-#include "missions/MissionsTypes.h"
+#include "core/HintsPerLevel.h"
+#include "core/ItemManager.h"
+#include "core/ItemsBO.h"
+#include "core/LevelBO.h"
+#include "core/LevelManager.h"
+#include "core/Note.h"
 #include "platform/TypeRegistry.h"
-#include "services/AdsTypes.h"
-#include "services/NotificationTypes.h"
 
 namespace game {
 
-void RegisterGameTypes(engine::TypeRegistry& registry) {
+void RegisterCoreTypes(engine::TypeRegistry& registry) {
   registry.Register<GameManager>("GameManager");
-  RegisterCatalogueTypes(registry);
-  RegisterAudioTypes(registry);
-  RegisterAdsAnalyticsTypes(registry);
-  RegisterNotificationTypes(registry);
-  RegisterBootTypes(registry);
-  RegisterMenusTypes(registry);
-  RegisterHudTypes(registry);
-  RegisterEnvironmentTypes(registry);
-  RegisterPlayerTypes(registry);
-  RegisterInteractionTypes(registry);
-  RegisterObjectTypes(registry);
-  RegisterInventoryTypes(registry);
-  RegisterMissionsTypes(registry);
+  registry.Register<Note>("Note");
+  registry.Register<LevelManager>("LevelManager");
+  registry.Register<ItemManager>("ItemManager");
+  registry.Register<LevelBO>("LevelBO");
+  registry.Register<HintsPerLevel>("HintsPerLevel");
+  registry.Register<ItemsBO>("ItemsBO");
 }
 
 }  // namespace game

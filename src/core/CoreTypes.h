@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers every component type of the game under its class name.
-void RegisterGameTypes(engine::TypeRegistry& registry);
+/// Registers the game state machine, the dialogue and the catalogue singletons with their entry records under their class names.
+void RegisterCoreTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "core/GameState.h"
 #include "core/SingeltonBase.h"
 #include "core/SoundState.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/Event.h"
 
 namespace engine {

@@ -256,6 +256,21 @@ engine::LocalDateTime ReadDate(engine::World& world, engine::PreferenceStore* st
 
 // --- Writing ----------------------------------------------------------------------------------
 
+}  // namespace
+
+// The store keeps retrying; the player hears of it once a run rather than on every failing save.
+void UserPrefs::ShowSaveFailureOnce() {
+  if (UserPrefs::saveFailureShown_ || !UserPrefs::world()) return;
+  UserPrefs::saveFailureShown_ = true;
+  GameManager::Instance(*UserPrefs::world())
+      ->CreateDialogue(nullptr, "Error",
+                       "Your progress cannot be saved right now: the disk is full or cannot be written. "
+                       "The game goes on and keeps trying.",
+                       {Note::ButtonType::Ok});
+}
+
+namespace {
+
 void Persist(std::string_view key, std::string_view text) {
   engine::PreferenceStore* store = UserPrefs::store();
   if (!store) {
@@ -263,7 +278,10 @@ void Persist(std::string_view key, std::string_view text) {
     return;
   }
   store->SetString(key, text);
-  if (!store->Save()) engine::Log::Warning(kLog, "saving \"", key, "\" failed; the change stays pending");
+  if (!store->Save()) {
+    engine::Log::Warning(kLog, "saving \"", key, "\" failed; the change stays pending");
+    UserPrefs::ShowSaveFailureOnce();
+  }
 }
 
 void WriteDate(std::string_view key, const engine::LocalDateTime& moment) {
@@ -316,6 +334,7 @@ engine::PreferenceStore* UserPrefs::store() {
 
 void UserPrefs::Reset() {
   world_ = nullptr;
+  saveFailureShown_ = false;
   boundManager_.Reset();
   storedPlayerFound = false;
   player = PlayerBO{};

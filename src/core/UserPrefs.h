@@ -136,10 +136,14 @@ class UserPrefs {
   static void AfterTutorial();
   /// A level completed or skipped: the same, only the first time that level is completed.
   static void IsLevelUp();
+  /// Tells the player once a run (as an "Error" dialogue) that progress is not being saved.
+  static void ShowSaveFailureOnce();
 
  private:
   static inline engine::World* world_ = nullptr;
   static inline engine::Ref<GameManager> boundManager_;
+  /// The player has been told this run that progress cannot be saved.
+  static inline bool saveFailureShown_ = false;
 };
 
 }  // namespace game

@@ -518,6 +518,7 @@ engine::Routine ControlPanel::ShowText() {
 }
 
 engine::Routine ControlPanel::LevelFailDelay() {
+  isLevelFailedByStep = true;
   co_await engine::WaitForSeconds(kLevelFailDelaySeconds);
   if (UIManager* hud = uiManager ? uiManager.Get() : UIManager::Instance.Get()) hud->IsLevelCompleted(false);
 }

@@ -132,6 +132,8 @@ class ControlPanel : public engine::Component {
   bool isPickUp = false;
   bool isSwap = false;
   bool isValveOpen = false;
+  /// The level was lost through the failure delay (a wrong step), not by a catch.
+  bool isLevelFailedByStep = false;
   engine::Ref<PlayerController> playerController;
   engine::Ref<InventoryController> inventoryController;
   engine::Ref<EnemyAI> enemyController;

@@ -17,7 +17,7 @@
 #include "gameplay/PlayerController.h"
 #include "hud/EngeryBarManager.h"
 #include "hud/MenuManager.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

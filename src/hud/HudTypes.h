@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the in-level interface and screen router types under their class names.
+/// Registers the in-level interface, the energy meter and the screen router under their class names.
 void RegisterHudTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

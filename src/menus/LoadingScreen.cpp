@@ -31,7 +31,7 @@ engine::Routine LoadingScreen::WaitForSoundData() {
     device->SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   }
   co_await engine::NextFrame();
-  co_await engine::WaitUntil([this] { return engine::AudioEvents::Get(world()).BanksLoaded(); });
+  co_await engine::WaitUntil([this] { return engine::AudioEvents::Get(world()).SoundDataSettled(); });
   co_await LoadMainMenu();
 }
 

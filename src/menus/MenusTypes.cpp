@@ -1,13 +1,15 @@
 #include "menus/MenusTypes.h"
 
+#include "menus/FirstSceneLoader.h"
 #include "menus/GenericMiniMessage.h"
-#include "menus/Note.h"
+#include "menus/LoadingScreen.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
 void RegisterMenusTypes(engine::TypeRegistry& registry) {
-  registry.Register<Note>("Note");
+  registry.Register<FirstSceneLoader>("FirstSceneLoader");
+  registry.Register<LoadingScreen>("LoadingScreen");
   registry.Register<GenericMiniMessage>("GenericMiniMessage");
 }
 

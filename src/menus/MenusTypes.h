@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the dialogue widgets (Note, GenericMiniMessage) under their class names.
+/// Registers the boot components (FirstSceneLoader, LoadingScreen) and the mini message under their class names.
 void RegisterMenusTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -76,7 +76,6 @@ void MissionLevel::AdvanceSubObjective() {
 }
 
 void MissionLevel::FailLevel() {
-  failedByWrongStep_ = true;
   if (ControlPanel* panel = Panel()) StartCoroutine(panel->LevelFailDelay());
   if (GameplayManager* level = Controller()) level->objectiveComplete = true;
 }

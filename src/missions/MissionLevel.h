@@ -107,8 +107,6 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   engine::Ref<UIManager> uIManager;
   /// How often this level has advanced the sub-objective.
   int subObjectivesAdvanced() const { return subObjectivesAdvanced_; }
-  /// The level failed through a wrong step of this script.
-  bool failedByWrongStep() const { return failedByWrongStep_; }
 
   /// The progress flags of this level that are set, by name, in declaration order.
   std::vector<std::string> StepsDone();
@@ -171,7 +169,6 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   void HideDoneIndicators();
 
   int subObjectivesAdvanced_ = 0;
-  bool failedByWrongStep_ = false;
 };
 
 /// Shows or hides an indicator field; an empty field is skipped.

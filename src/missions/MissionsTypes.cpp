@@ -23,6 +23,7 @@
 
 namespace game {
 
+// The level scripts of levels 1 to 9; the other levels' scripts join as they are written.
 void RegisterMissionsTypes(engine::TypeRegistry& registry) {
   registry.Register<SerumXLevel>("SerumXLevel");
   registry.Register<NoiseMachineLevel>("NoiseMachineLevel");

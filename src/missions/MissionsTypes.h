@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// The level scripts, by the class names the level templates use.
+/// Registers the level scripts and the mission framework's components under their class names.
 void RegisterMissionsTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <system_error>
+
+#include "platform/RotatingFile.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace {
 
 struct LogSinks {
   std::mutex mutex;
-  std::ofstream file;
+  RotatingFile file;
   bool toStderr = true;
   std::vector<Log::Capture*> captures;
 };
@@ -47,11 +48,8 @@ void Log::Write(LogLevel level, std::string_view category, std::string_view mess
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
-  if (sinks.file.is_open()) {
-    // Flushed per line so the file is complete when the process dies.
-    sinks.file << line << '\n';
-    sinks.file.flush();
-  }
+  // Flushed per line so the file is complete when the process dies.
+  if (sinks.file.IsOpen()) sinks.file.WriteLine(line);
 }
 
 void Log::SetLevel(LogLevel level) { level_.store(static_cast<int>(level), std::memory_order_relaxed); }
@@ -80,23 +78,20 @@ std::string_view Log::LevelName(LogLevel level) {
 }
 
 bool Log::OpenFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream stream(file, std::ios::out | std::ios::app);
-  if (!stream.is_open()) {
-    Error("log", "cannot open log file ", file.string());
-    return false;
-  }
   LogSinks& sinks = Sinks();
-  std::lock_guard lock(sinks.mutex);
-  sinks.file = std::move(stream);
-  return true;
+  bool opened = false;
+  {
+    std::lock_guard lock(sinks.mutex);
+    opened = sinks.file.Open(file);
+  }
+  if (!opened) Error("log", "cannot open log file ", file.string());
+  return opened;
 }
 
 void Log::CloseFile() {
   LogSinks& sinks = Sinks();
   std::lock_guard lock(sinks.mutex);
-  if (sinks.file.is_open()) sinks.file.close();
+  sinks.file.Close();
 }
 
 void Log::SetStderr(bool on) {

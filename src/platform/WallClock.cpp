@@ -25,6 +25,14 @@ int64_t ToMilliseconds(SystemTime t) { return std::chrono::floor<milliseconds>(t
 
 }  // namespace
 
+SystemTime ClampToClockRange(SystemTime t) {
+  using namespace std::chrono;
+  static const SystemTime kEarliest{};
+  static const SystemTime kLatest = SystemTime(duration_cast<SystemTime::duration>(
+      sys_days(year{2200} / January / 1).time_since_epoch() - milliseconds(1)));
+  return std::clamp(t, kEarliest, kLatest);
+}
+
 WallClock::~WallClock() = default;
 
 LocalDateTime WallClock::LocalNow() const { return ToLocal(UtcNow()); }

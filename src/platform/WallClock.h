@@ -22,6 +22,12 @@ class WallClock {
   SystemTime FromLocal(const LocalDateTime& local) const;
 };
 
+/// The span of instants the game's clocks keep to, 1970 to 2199 UTC: every date the game stores
+/// stays valid and round-trips inside it, and adding days or a zone offset cannot overflow.
+SystemTime ClampToClockRange(SystemTime t);
+/// Seconds from now that still land inside that span, whatever now is: a bound for clock moves.
+inline constexpr double kLongestClockMoveSeconds = 230.0 * 365.25 * 86400.0;
+
 /// The device clock and its time zone.
 class SystemWallClock : public WallClock {
  public:

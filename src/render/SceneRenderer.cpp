@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <system_error>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
@@ -350,7 +351,8 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   // Textures live in content/textures; pictures the interface shows are named from the content
   // root ("pictures/items/Hammer.png").
   std::string path = (contentDir_ / "textures" / name).string();
-  if (!std::filesystem::exists(path)) path = (contentDir_ / name).string();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) path = (contentDir_ / name).string();
   unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
   GLuint tex = 0;
   if (!pixels) {

@@ -1,7 +1,7 @@
 #include "services/AdLoading.h"
 
 #include "core/GameManager.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/GameObject.h"
 #include "services/AdsManager.h"
 

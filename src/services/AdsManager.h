@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/SingeltonBase.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/Describe.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"

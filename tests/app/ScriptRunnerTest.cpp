@@ -45,6 +45,7 @@ TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
       {"focus maybe\n", "s:1: focus takes lost or gained"},
       {"clock 5\n", "s:1: clock takes +SECONDS"},
       {"clock +x\n", "s:1: clock takes +SECONDS"},
+      {"clock +1e10\n", "s:1: clock takes +SECONDS"},
       {"expect frames ~ 3\n", "s:1: expect takes PATH OP VALUE"},
       {"expect frames\n", "s:1: expect takes PATH OP VALUE"},
       {"key\n", "s:1: key takes one key name"},

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
-#include "core/CatalogueTypes.h"
+#include "app/GameTypes.h"
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
 #include "platform/EngineTypes.h"

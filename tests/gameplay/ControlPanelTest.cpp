@@ -6,9 +6,10 @@
 #include "InteractionFixture.h"
 #include "../services/AdsTestFixture.h"
 #include "gameplay/AnimationState.h"
-#include "gameplay/InteractionTypes.h"
-#include "gameplay/InventoryTypes.h"
+#include "gameplay/GameplayTypes.h"
+#include "economy/EconomyTypes.h"
 #include "gameplay/UnLockedOn.h"
+#include "core/CoreTypes.h"
 #include "hud/HudTypes.h"
 #include "hud/MenuManager.h"
 #include "menus/GenericMiniMessage.h"
@@ -24,7 +25,7 @@
 #include "platform/services/audio/RecordingAudio.h"
 #include "platform/services/device/FakeDeviceInfo.h"
 #include "services/AdsManager.h"
-#include "services/AdsTypes.h"
+#include "services/ServicesTypes.h"
 
 namespace game {
 namespace {
@@ -408,9 +409,10 @@ class RevealByVideoTest : public ControlPanelTest {
  protected:
   void BeforeLevel() override {
     engine::RegisterEngineTypes(world.types());
+    RegisterCoreTypes(world.types());
     RegisterMenusTypes(world.types());
     RegisterHudTypes(world.types());
-    RegisterAdsAnalyticsTypes(world.types());
+    RegisterServicesTypes(world.types());
     world.SetService<engine::AnalyticsService>(analytics);
     world.SetService<engine::EngineAnalytics>(analytics);
     world.SetService<engine::DeviceInfo>(std::make_shared<engine::FakeDeviceInfo>());
@@ -492,9 +494,11 @@ class InLevelUIContentTest : public ControlPanelTest {
  protected:
   void BeforeLevel() override {
     engine::RegisterEngineTypes(world.types());
+    RegisterCoreTypes(world.types());
     RegisterMenusTypes(world.types());
-    RegisterInteractionTypes(world.types());
-    RegisterInventoryTypes(world.types());
+    RegisterGameplayTypes(world.types());
+    RegisterHudTypes(world.types());
+    RegisterEconomyTypes(world.types());
     content.SetStrict(true);
   }
   void SetUp() override {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../helpers/TempFolder.h"
 #include "core/UserPrefs.h"
 #include "gameplay/DoorLockSystem.h"
 #include "gameplay/InteractableObjects.h"
-#include "gameplay/ObjectTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -24,7 +25,7 @@ class DoorLockSystemTest : public ::testing::Test {
   void SetUp() override {
     UserPrefs::Reset();
     engine::RegisterEngineTypes(world.types());
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
   }
   void TearDown() override { UserPrefs::Reset(); }
 
@@ -139,7 +140,8 @@ TEST(DoorLockModels, EveryLockHasItsOwnChild) {
 
 /// The per-level lists and a permanent lock come from content.
 TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "prankhouse_door_locks";
+  engine::test::TempFolder folder;
+  const std::filesystem::path& root = folder.Path();
   std::filesystem::create_directories(root / "templates");
   std::ofstream(root / "templates" / "Doors.json") << R"({
     "name": "Doors",
@@ -153,7 +155,7 @@ TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
   UserPrefs::Reset();  // level 0: its list is empty, so the system leaves both doors as read
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
   engine::ContentLoader content(world, root);
   content.SetStrict(true);
   engine::GameObject* doors = content.InstantiateTemplate("Doors");
@@ -165,7 +167,6 @@ TEST(DoorLockContent, PerLevelListsAndPermanentLocksAreReadFromContent) {
   EXPECT_EQ(locks->interactableObjects[1].interactableObjects[1].Get(),
             doors->transform()->Find("Back")->gameObject()->GetComponent<InteractableObjects>());
   EXPECT_EQ(locks->interactableObjects[1].interactableObjects[1]->unLockWith, UnLockedOn::Permanent);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

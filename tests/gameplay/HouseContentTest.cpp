@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "enemy/EnvironmentManager.h"
 #include "enemy/EnvironmentTypes.h"
 #include "platform/EngineTypes.h"

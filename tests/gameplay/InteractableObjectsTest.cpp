@@ -11,14 +11,15 @@
 #include "../services/AdsTestFixture.h"
 #include "audio/AudioTypes.h"
 #include "audio/SoundManager.h"
-#include "core/CatalogueTypes.h"
+#include "core/CoreTypes.h"
 #include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
+#include "enemy/EnemyTypes.h"
 #include "enemy/VendingMachine.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/InteractableObjects.h"
-#include "gameplay/ObjectTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "gameplay/OcclusionPortal.h"
 #include "gameplay/PlayerController.h"
 #include "platform/Log.h"
@@ -53,7 +54,8 @@ class ObjectsFixture : public ads_testing::AdsFixture {
  protected:
   void SetUp() override {
     AdsFixture::SetUp();
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
+    RegisterEnemyTypes(world.types());
     UserPrefs::player.CurrentLevel = 3;
     gameManager->OnSoundStateChange.Subscribe(
         [this] { cues.emplace_back(engine::EnumName(gameManager->GetCurrentSoundState())); });
@@ -598,7 +600,8 @@ TEST(PowerUpListeners, AWorldThatEndsWithDispensersLeavesNoListenerBehind) {
   {
     engine::World world;
     engine::RegisterEngineTypes(world.types());
-    RegisterObjectTypes(world.types());
+    RegisterGameplayTypes(world.types());
+    RegisterEnemyTypes(world.types());
     engine::ContentLoader content(world);
     ASSERT_NE(content.InstantiateTemplate("house/objects/SpeedBooster"), nullptr);
     EXPECT_EQ(AdsManager::OnRewardedAdShown().Count(), before + 1);
@@ -609,7 +612,7 @@ TEST(PowerUpListeners, AWorldThatEndsWithDispensersLeavesNoListenerBehind) {
 // --- the vending machine -----------------------------------------------------------------------
 
 TEST_F(PowerUpTest, TheVendingMachineHandsOutOneItemPerWatchedAd) {
-  RegisterCatalogueTypes(world.types());
+  RegisterCoreTypes(world.types());
   ASSERT_NE(content.InstantiateTemplate("ItemManager"), nullptr);
   engine::GameObject* machine = Spawn("VendingMachine");
   auto* vending = machine->GetComponent<VendingMachine>();
@@ -646,7 +649,8 @@ bool IsOtherClip(std::string_view clip) {
 TEST(ObjectTemplates, EveryTemplateLoadsStrictlyWithAClipForEachStateItsPartsAreNamedAfter) {
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
+  RegisterEnemyTypes(world.types());
   engine::ContentLoader content(world);
   content.SetStrict(true);
   int templates = 0;
@@ -679,7 +683,8 @@ TEST(ObjectTemplates, EveryTemplateLoadsStrictlyWithAClipForEachStateItsPartsAre
 TEST(ObjectTemplates, LockableObjectsCarryTheirFourLockModelsFirst) {
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  RegisterObjectTypes(world.types());
+  RegisterGameplayTypes(world.types());
+  RegisterEnemyTypes(world.types());
   engine::ContentLoader content(world);
   for (const char* kind : {"SingleDoor", "DoubleDoor", "Drawer"}) {
     engine::GameObject* root = content.InstantiateTemplate(std::string("house/objects/") + kind);

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
-#include "core/CatalogueTypes.h"
+#include "app/GameTypes.h"
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
@@ -14,7 +13,6 @@
 #include "economy/ItemPurchase.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/InventoryController.h"
-#include "gameplay/InventoryTypes.h"
 #include "gameplay/PlayerController.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"

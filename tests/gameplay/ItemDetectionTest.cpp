@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "../audio/SoundManagerFixture.h"
-#include "core/CatalogueTypes.h"
 #include "gameplay/ItemDetection.h"
 #include "platform/EngineTypes.h"
 #include "platform/physics/BoxCollider.h"

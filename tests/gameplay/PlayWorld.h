@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "core/UserPrefs.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"

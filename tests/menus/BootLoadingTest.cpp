@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "menus/FirstSceneLoader.h"
 #include "menus/LoadingScreen.h"
 #include "platform/EngineTypes.h"
@@ -234,4 +234,18 @@ TEST(BootContentTest, TheAuthoredScenesAreWired) {
 }
 
 }  // namespace
+// Missing or unreadable banks make a silent game, not an endless loading screen.
+TEST_F(BootLoadingTest, ASilentGameLeavesTheLoadingSceneWithoutBanks) {
+  withAdsManager = false;
+  ASSERT_TRUE(world.scenes().LoadScene("Loading"));
+  RunFor(3);
+  ASSERT_FALSE(mainMenuBuiltAt);
+  engine::AudioEvents& events = engine::AudioEvents::Get(world);
+  EXPECT_FALSE(events.LoadBanksText("{\"events\": ", ".", "truncated banks"));
+  events.PlaySilent();
+  RunFor(3);
+  EXPECT_TRUE(mainMenuBuiltAt);
+  EXPECT_FALSE(events.BanksLoaded());
+}
+
 }  // namespace game

@@ -69,7 +69,7 @@ TEST_F(GiftBoxLevelTest, TheSpiderOnTheClosedLidFailsTheLevel) {
   Use(kLid);
   EXPECT_TRUE(manager->objectiveComplete);
   EXPECT_TRUE(Failed());
-  EXPECT_TRUE(gift->failedByWrongStep());
+  EXPECT_TRUE(panel->isLevelFailedByStep);
   EXPECT_FALSE(gift->isBoxCut);
 }
 

@@ -64,7 +64,7 @@ TEST_P(ChainTest, TheChainInOrderFinishesThePrankAndSendsTheScientist) {
   EXPECT_TRUE(manager->objectiveComplete);
   ASSERT_NE(manager->objectiveTransform.Get(), nullptr);
   EXPECT_EQ(script->subObjectivesAdvanced(), c.advances);
-  EXPECT_FALSE(script->failedByWrongStep());
+  EXPECT_FALSE(panel->isLevelFailedByStep);
   Seconds(0.5);
   EXPECT_FALSE(Failed());
 }
@@ -98,6 +98,181 @@ INSTANTIATE_TEST_SUITE_P(
                   {"See:House/Lab/BoardFormula", "Use:RedBeaker", "Use:House/Lab/Beaker", "Use:GreenBeaker",
                    "Use:House/Lab/Beaker", "Use:SerumX", "Use:House/Lab/Beaker"},
                   "House/Lab/Beaker", 4}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+}  // namespace
+}  // namespace game::mission_testing
+
+namespace game::mission_testing {
+namespace {
+
+struct WrongCase {
+  int level;
+  Actions actions;
+  std::string target;      // what the wrong step was made on
+  std::string tag;         // its tag afterwards
+  bool lostAtOnce;         // lost through the failure delay (else when the scientist gets there)
+};
+
+class WrongOrderTest : public MissionLevelsTest, public ::testing::WithParamInterface<WrongCase> {};
+
+TEST_P(WrongOrderTest, TheWrongStepLosesTheLevel) {
+  const WrongCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(Play(c.actions));
+  Seconds(0.5);
+  EXPECT_TRUE(manager->objectiveComplete) << "he heads for the objective";
+  EXPECT_EQ(Thing(c.target)->tag(), c.tag);
+  EXPECT_EQ(Failed(), c.lostAtOnce);
+  EXPECT_EQ(panel->isLevelFailedByStep, c.lostAtOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WrongOrderTest,
+    ::testing::Values(
+        // The serum in the decoy: he walks to the decoy, and the level is lost when he gets there.
+        WrongCase{1, {"Use:SerumX", "Use:House/Kitchen/CoffeeCupDecoy"}, "House/Kitchen/CoffeeCupDecoy", "LevelFailed",
+                  false},
+        WrongCase{2,
+                  {"Use:WireCutter", "Use:Gloves", "Use:House/Lab/NoiseMachine/NoiseWires/BlueWireNoise/Wire_2"},
+                  "House/Lab/NoiseMachine/NoiseWires/BlueWireNoise/Wire_2", "LevelFailed", false},
+        // The chip into the robot before it is opened.
+        WrongCase{4, {"Use:BlueCard", "Use:GreenChip", "Use:House/Lab/RobotBody/Robot"}, "House/Lab/RobotBody/Robot",
+                  "MissionObject", true},
+        WrongCase{5, {"Use:LiquidSoap", "Use:House/Bathroom/BathtubBody/Bathtub_WaterPlain"},
+                  "House/Bathroom/BathtubBody/Bathtub_WaterPlain", "MissionObject", true},
+        WrongCase{6, {"Use:Hammer", "Use:BlueCard", "Use:House/Lab/BiometricMachine/CardSlot"},
+                  "House/Lab/BiometricMachine/CardSlot", "MissionObject", true},
+        WrongCase{8, {"Use:PipeRanch", "Use:House/Bathroom/BathtabHot"}, "House/Bathroom/BathtabHot", "Untagged", true}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+TEST_F(MissionLevelsTest, TheRedWireCutWithoutGlovesIsTaggedFailedButDoesNotSendHim) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(2));
+  ASSERT_NO_FATAL_FAILURE(Play({"Use:WireCutter"}));
+  const std::string red = "House/Lab/NoiseMachine/NoiseWires/RedWireNoise/Wire_1";
+  ASSERT_NO_FATAL_FAILURE(Play({"Use:" + red}));
+  EXPECT_EQ(Thing(red)->tag(), "LevelFailed");
+  EXPECT_EQ(manager->objectiveTransform.Get(), nullptr) << "he is not sent to it";
+  Seconds(0.5);
+  EXPECT_TRUE(Failed()) << "no gloves at all: the failure delay ends the level";
+}
+
+struct EarlyCase {
+  int level;
+  Actions early;      // steps done ahead of their prerequisite
+  int before;         // advances after them
+  Actions prerequisite;
+  int after;          // advances once the prerequisite is done
+};
+
+class EarlyStepTest : public MissionLevelsTest, public ::testing::WithParamInterface<EarlyCase> {};
+
+TEST_P(EarlyStepTest, AStepDoneEarlyAdvancesWithItsPrerequisite) {
+  const EarlyCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(Play(c.early));
+  EXPECT_EQ(script->subObjectivesAdvanced(), c.before);
+  ASSERT_NO_FATAL_FAILURE(Play(c.prerequisite));
+  EXPECT_EQ(script->subObjectivesAdvanced(), c.after);
+  EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EarlyStepTest,
+    ::testing::Values(
+        // The chip before the card: the card advances for the chip and for itself.
+        EarlyCase{4, {"Use:GreenChip"}, 0, {"Use:BlueCard"}, 2},
+        // The card before the bell: the bell advances for itself and for the card.
+        EarlyCase{6, {"Use:Hammer", "Use:BlueCard"}, 1, {"Use:House/Outside/DoorBell"}, 3},
+        // The green beaker before the red one.
+        EarlyCase{9, {"See:House/Lab/BoardFormula", "Use:GreenBeaker"}, 1, {"Use:RedBeaker"}, 3},
+        // The soap before the ink is in: the pour advances for itself only.
+        EarlyCase{5, {"Use:InkBottle", "Use:LiquidSoap"}, 1, {"Select:InkBottle",
+                                                              "Use:House/Bathroom/BathtubBody/Bathtub_WaterPlain"}, 2}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+TEST_F(MissionLevelsTest, ABeakerThrownAndTakenAgainDoesNotAdvanceTwice) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(9));
+  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
+  EXPECT_EQ(script->subObjectivesAdvanced(), 2);
+  // Thrown down onto the open floor behind the player.
+  AimAt(player->transform()->position() + engine::Vec3(0, 0, 1.0f));
+  ASSERT_NO_FATAL_FAILURE(Play({"Throw"}));
+  Seconds(2);
+  ASSERT_NO_FATAL_FAILURE(Play({"Use:RedBeaker"}));
+  EXPECT_EQ(script->subObjectivesAdvanced(), 2);
+}
+
+struct ThrowCase {
+  int level;
+  Actions take;
+  std::string indicator;  // the thrown item's marker field
+};
+
+class ThrowTest : public MissionLevelsTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(ThrowTest, AThrownMissionItemShowsItsMarkerAgain) {
+  const ThrowCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(Play(c.take));
+  engine::GameObject* marker = script->ObjectField(c.indicator);
+  ASSERT_NE(marker, nullptr) << c.indicator;
+  auto* indicator = marker->GetComponent<engine::TargetIndicator>();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->enabled()) << "taken, its marker is hidden";
+  ASSERT_NO_FATAL_FAILURE(Play({"Throw"}));
+  EXPECT_TRUE(indicator->enabled());
+  EXPECT_TRUE(panel->isReveal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ThrowTest,
+    ::testing::Values(ThrowCase{1, {"Use:SerumX"}, "SerumXTarget"},
+                      ThrowCase{2, {"Use:WireCutter"}, "wireCutterTarget"},
+                      ThrowCase{3, {"Use:Gloves", "Use:CookingOil"}, "cookingOilTarget"},
+                      ThrowCase{4, {"Use:BlueCard"}, "blueCardTarget"},
+                      ThrowCase{5, {"Use:InkBottle"}, "inkBottleTarget"},
+                      ThrowCase{6, {"Use:Hammer"}, "hammerTarget"},
+                      ThrowCase{8, {"Use:PipeRanch"}, "ranchTarget"},
+                      ThrowCase{9, {"See:House/Lab/BoardFormula", "Use:RedBeaker"}, "redBeakerTarget"}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+struct RetagCase {
+  int level;
+  Actions take;       // the mission item, then another item
+  std::string item;   // the mission item's name
+  std::string other;  // the other item's name
+  std::string slot;   // the target that accepts the mission item
+};
+
+class RetagTest : public MissionLevelsTest, public ::testing::WithParamInterface<RetagCase> {};
+
+TEST_P(RetagTest, SelectingTheFittingItemTagsItsTarget) {
+  const RetagCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  // A lock pick of the tool shelf lies on the kitchen table as the other item.
+  ASSERT_NE(Spawn("LockPick", {-104.5f, 4.4f, -243.5f}), nullptr);
+  ASSERT_NO_FATAL_FAILURE(Play(c.take));
+  ASSERT_NO_FATAL_FAILURE(Play({"Use:LockPick"}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "Untagged") << "the lock pick fits no target";
+  ASSERT_NO_FATAL_FAILURE(Play({"Select:" + c.item}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "MissionObject");
+  ASSERT_NO_FATAL_FAILURE(Play({"Select:LockPick"}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "Untagged");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RetagTest,
+    ::testing::Values(RetagCase{1, {"Use:SerumX"}, "SerumX", "LockPick", "House/Kitchen/CoffeeCup"},
+                      RetagCase{2, {"Use:WireCutter"}, "WireCutter", "LockPick",
+                                "House/Lab/NoiseMachine/NoiseWires/RedWireNoise/Wire_1"},
+                      RetagCase{4, {"Use:BlueCard"}, "BlueCard", "LockPick", "House/Lab/BiometricMachine/CardSlot"},
+                      RetagCase{5, {"Use:InkBottle"}, "InkBottle", "LockPick",
+                                "House/Bathroom/BathtubBody/Bathtub_WaterPlain"},
+                      RetagCase{6, {"Use:Hammer"}, "Hammer", "LockPick", "House/ControlRoom/MonitorsPanel"},
+                      RetagCase{8, {"Use:PipeRanch"}, "PipeRanch", "LockPick", "House/Utility/MainValve/Valve"},
+                      RetagCase{9, {"See:House/Lab/BoardFormula", "Use:RedBeaker"}, "RedBeaker", "LockPick",
+                                "House/Lab/Beaker"}),
     [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "gameplay/MissionRouting.h"
 #include "platform/EngineTypes.h"
 #include "platform/TypeRegistry.h"

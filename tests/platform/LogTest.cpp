@@ -7,8 +7,9 @@
 #include <ostream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+
+#include "../helpers/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -19,16 +20,12 @@ class LogTest : public ::testing::Test {
   void SetUp() override {
     savedLevel_ = Log::Level();
     Log::SetStderr(false);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("log_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = folder_ / "logs";
   }
   void TearDown() override {
     Log::CloseFile();
     Log::SetLevel(savedLevel_);
     Log::SetStderr(true);
-    std::filesystem::remove_all(dir_);
   }
 
   static std::vector<std::string> ReadLines(const std::filesystem::path& file) {
@@ -39,7 +36,8 @@ class LogTest : public ::testing::Test {
   }
 
   LogLevel savedLevel_ = LogLevel::Info;
-  std::filesystem::path dir_;
+  test::TempFolder folder_;
+  std::filesystem::path dir_;  // not there until a test makes it
 };
 
 // Counts how often it is streamed, to prove dropped lines are never formatted.

@@ -132,5 +132,14 @@ TEST_F(SystemWallClockTest, UtcNowIsTheSystemClock) {
   EXPECT_LE(now, after);
 }
 
+// Instants outside the span the game stores would wrap or print as impossible dates.
+TEST(WallClockTest, ClockRangeKeepsInstantsBetween1970And2199) {
+  const SystemTime inside = Utc(2027y / 1 / 1);
+  EXPECT_EQ(ClampToClockRange(inside), inside);
+  EXPECT_EQ(ClampToClockRange(SystemTime{} - 24h), SystemTime{});
+  FixedWallClock clock(ClampToClockRange(SystemTime::max()));
+  EXPECT_EQ(clock.LocalNow(), (LocalDateTime{2199, 12, 31, 23, 59, 59, 999}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,10 +15,11 @@
 
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "core/CoreTypes.h"
 #include "hud/HudTypes.h"
 #include "hud/MenuManager.h"
 #include "menus/MenusTypes.h"
-#include "menus/Note.h"
+#include "core/Note.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -37,7 +38,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
-#include "services/AdsTypes.h"
+#include "services/ServicesTypes.h"
 
 namespace game::ads_testing {
 
@@ -151,9 +152,10 @@ class AdsFixture : public ::testing::Test {
   void SetUp() override {
     UserPrefs::Reset();
     engine::RegisterEngineTypes(world.types());
+    RegisterCoreTypes(world.types());
     RegisterMenusTypes(world.types());
     RegisterHudTypes(world.types());
-    RegisterAdsAnalyticsTypes(world.types());
+    RegisterServicesTypes(world.types());
     world.SetService<engine::PreferenceStore>(prefs);
     world.SetService<engine::AnalyticsService>(analytics);
     world.SetService<engine::EngineAnalytics>(analytics);

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/anim/AnimationClip.h"
 
 namespace engine {
@@ -17,15 +18,6 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-
-#ifndef PRANKHOUSE_CONTENT_DIR
-#define PRANKHOUSE_CONTENT_DIR "content"
-#endif
-
-std::filesystem::path& Root() {
-  static std::filesystem::path root = PRANKHOUSE_CONTENT_DIR;
-  return root;
-}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -288,12 +280,12 @@ std::filesystem::path ClipLibrary::PathOf(std::string_view name, std::string_vie
   std::filesystem::path path(name);
   const bool hasExtension = name.size() >= 5 && name.substr(name.size() - 5) == ".json";
   if (!hasExtension) path += std::string(suffix);
-  return path.is_absolute() ? path : Root() / "clips" / path;
+  return path.is_absolute() ? path : ContentRoot::Get() / "clips" / path;
 }
 
-void ClipLibrary::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+void ClipLibrary::SetContentRoot(std::filesystem::path root) { ContentRoot::Set(std::move(root)); }
 
-const std::filesystem::path& ClipLibrary::ContentRoot() { return Root(); }
+const std::filesystem::path& ClipLibrary::ContentRoot() { return engine::ContentRoot::Get(); }
 
 std::shared_ptr<const ClipLibrary> ClipLibrary::Load(World& world, std::string_view name) {
   const std::string path = PathOf(name).string();

@@ -79,8 +79,16 @@ void ContentLoader::Report(ContentError error) {
 void ContentLoader::InstallSceneProvider() {
   providerInstalled_ = true;
   world_.scenes().SetProvider([this](std::string_view name) -> SceneBuilder {
+    if (!ValidName(name)) return nullptr;
+    const fs::path file = root_ / SceneFile(name);
     std::error_code ec;
-    if (!ValidName(name) || !fs::is_regular_file(root_ / SceneFile(name), ec)) return nullptr;
+    if (!fs::is_regular_file(file, ec)) {
+      // A scene that is there but cannot be looked at is named, not passed off as unknown.
+      if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        Log::Error("content", "cannot read ", file.string(), ": ", ec.message());
+      }
+      return nullptr;
+    }
     return [this, scene = std::string(name)](World&, Scene&, std::string& error) { return BuildScene(scene, &error); };
   });
 }

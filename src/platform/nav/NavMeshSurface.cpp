@@ -5,12 +5,9 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshSystem.h"
-
-#ifndef PRANKHOUSE_CONTENT_DIR
-#define PRANKHOUSE_CONTENT_DIR "content"
-#endif
 
 namespace engine {
 namespace {
@@ -28,9 +25,7 @@ NavMeshBuildSettings SettingsOf(const NavMeshSurface& s) {
 }  // namespace
 
 std::string NavMeshSurface::ResolvedFile() const {
-  const std::filesystem::path file(bakedFile);
-  if (file.empty() || file.is_absolute()) return file.string();
-  return (std::filesystem::path(PRANKHOUSE_CONTENT_DIR) / file).string();
+  return ContentRoot::Resolve(bakedFile).string();
 }
 
 void NavMeshSurface::Awake() {

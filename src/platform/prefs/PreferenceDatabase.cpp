@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,13 @@ enum StoredKind : int { kStoredInt = 0, kStoredFloat = 1, kStoredString = 2 };
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 const std::vector<std::string> kColumns = {"key", "kind", "value"};
+// Rows that could not be read are copied here, as they stand, before anything writes their key.
+constexpr const char* kCreateUnreadableTable =
+    "CREATE TABLE IF NOT EXISTS prefs_unreadable (key TEXT NOT NULL, kind, value, found TEXT NOT NULL)";
+// The write-ahead log is checkpointed once it holds this many pages and cut back to this size
+// afterwards, so a nearly full disk still has room for a save (SQLite's defaults let it reach 4 MB).
+constexpr int kAutoCheckpointPages = 64;
+constexpr int kJournalSizeLimitBytes = 256 * 1024;
 
 bool IsCorruption(int code) {
   const int primary = code & 0xff;
@@ -282,6 +290,15 @@ bool PreferenceDatabase::PrepareStatements(Access access, Failure& failure) {
     failure = FailureFromDb(rc, "set synchronous");
     return false;
   }
+  const std::string logBounds[] = {"PRAGMA wal_autocheckpoint=" + std::to_string(kAutoCheckpointPages),
+                                   "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes)};
+  for (const std::string& sql : logBounds) {
+    rc = Query(db_, sql.c_str(), nullptr);
+    if (rc != SQLITE_OK) {
+      failure = FailureFromDb(rc, "bound the write-ahead log");
+      return false;
+    }
+  }
   return Prepare("BEGIN IMMEDIATE", begin_, failure) && Prepare("COMMIT", commit_, failure) &&
          Prepare("ROLLBACK", rollback_, failure) &&
          Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -292,7 +309,7 @@ bool PreferenceDatabase::PrepareStatements(Access access, Failure& failure) {
 }
 
 PreferenceDatabase::~PreferenceDatabase() {
-  for (sqlite3_stmt* statement : {select_, begin_, commit_, rollback_, upsert_, remove_, removeAll_}) {
+  for (sqlite3_stmt* statement : {select_, begin_, commit_, rollback_, upsert_, remove_, removeAll_, keepUnreadable_}) {
     sqlite3_finalize(statement);
   }
   sqlite3_close_v2(db_);
@@ -310,7 +327,9 @@ bool PreferenceDatabase::ReadAll(const RowSink& sink, Failure& failure) {
     std::string why;
     std::optional<PreferenceValue> value = DecodeValue(select_, why);
     if (!value) {
-      Log::Warning(kLogCategory, "skipped stored preference \"", key, "\": ", why);
+      Log::Warning(kLogCategory, "skipped stored preference \"", key, "\": ", why,
+                   "; its row is copied into ", kUnreadableTable, " before the key is written again");
+      unreadable_.insert(std::move(key));
       continue;
     }
     sink(std::move(key), std::move(*value));
@@ -334,9 +353,18 @@ bool PreferenceDatabase::Write(const PreferenceTable& table, Failure& failure) {
     failure = {SQLITE_READONLY, "write: opened without write access"};
     return false;
   }
+  if (WriteOnce(table, failure)) return true;
+  if ((failure.code & 0xff) != SQLITE_FULL) return false;
+  // The log may still hold pages of earlier saves (or of the one just rolled back): give that
+  // space back to the disk and try once more.
+  if (Query(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr) != SQLITE_OK) return false;
+  return WriteOnce(table, failure);
+}
+
+bool PreferenceDatabase::WriteOnce(const PreferenceTable& table, Failure& failure) {
   if (!Run(begin_, failure)) return false;
 
-  bool ok = !table.Cleared() || Run(removeAll_, failure);
+  bool ok = KeepUnreadable(table, failure) && (!table.Cleared() || Run(removeAll_, failure));
   for (const std::string& key : table.ChangedKeys()) {
     if (!ok) break;
     const PreferenceValue* value = table.Find(key);
@@ -362,7 +390,45 @@ bool PreferenceDatabase::Write(const PreferenceTable& table, Failure& failure) {
     Failure ignored;
     Run(rollback_, ignored);
   }
+  if (ok) {
+    // Copied aside in the transaction that just committed.
+    for (auto it = unreadable_.begin(); it != unreadable_.end();) {
+      it = table.Cleared() || table.ChangedKeys().contains(*it) ? unreadable_.erase(it) : std::next(it);
+    }
+  }
   return ok;
+}
+
+// Inside the open transaction: copies the rows this write is about to replace or delete and that
+// could not be read when the store opened.
+bool PreferenceDatabase::KeepUnreadable(const PreferenceTable& table, Failure& failure) {
+  bool prepared = keepUnreadable_ != nullptr;
+  for (const std::string& key : unreadable_) {
+    if (!table.Cleared() && !table.ChangedKeys().contains(key)) continue;
+    if (!prepared) {
+      const int rc = Query(db_, kCreateUnreadableTable, nullptr);
+      if (rc != SQLITE_OK) {
+        failure = FailureFromDb(rc, "keep unreadable rows");
+        return false;
+      }
+      if (!Prepare("INSERT INTO prefs_unreadable (key, kind, value, found) "
+                   "SELECT key, kind, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM prefs WHERE key = ?1",
+                   keepUnreadable_, failure)) {
+        return false;
+      }
+      prepared = true;
+    }
+    const int rc = BindText(keepUnreadable_, 1, key);
+    if (rc != SQLITE_OK) {
+      failure = FailureFromDb(rc, "bind");
+      sqlite3_clear_bindings(keepUnreadable_);
+      return false;
+    }
+    if (!Run(keepUnreadable_, failure)) return false;
+    Log::Warning(kLogCategory, "the unreadable row of \"", key, "\" is kept in ", kUnreadableTable,
+                 " before it is overwritten");
+  }
+  return true;
 }
 
 PreferenceDatabase::Failure PreferenceDatabase::FailureFromDb(int code, std::string_view doing) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/prefs/PreferenceTable.h"
@@ -49,11 +50,20 @@ class PreferenceDatabase {
   PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
 
   using RowSink = std::function<void(std::string key, PreferenceValue value)>;
-  /// Hands every stored preference to sink; rows that hold no valid preference are logged and skipped.
+  /// Hands every stored preference to sink; rows that hold no valid preference are logged and
+  /// skipped, and remembered: before a write replaces or deletes one, its row is copied as it
+  /// stands into the table "prefs_unreadable" of the same file, in the same transaction.
   bool ReadAll(const RowSink& sink, Failure& failure);
 
   /// Stores the table's pending changes in one transaction; when it fails, none of them is stored.
+  /// A full disk gets one more try after the write-ahead log has been truncated.
   bool Write(const PreferenceTable& table, Failure& failure);
+
+  /// Keys whose stored rows could not be read and have not been copied aside yet.
+  const std::set<std::string, std::less<>>& UnreadableKeys() const { return unreadable_; }
+
+  /// The table unreadable rows are copied into before they are overwritten.
+  static constexpr const char* kUnreadableTable = "prefs_unreadable";
 
  private:
   explicit PreferenceDatabase(sqlite3* db) : db_(db) {}
@@ -63,6 +73,8 @@ class PreferenceDatabase {
   bool Prepare(const char* sql, sqlite3_stmt*& statement, Failure& failure);
   bool PrepareStatements(Access access, Failure& failure);
   bool Run(sqlite3_stmt* statement, Failure& failure);
+  bool WriteOnce(const PreferenceTable& table, Failure& failure);
+  bool KeepUnreadable(const PreferenceTable& table, Failure& failure);
   Failure FailureFromDb(int code, std::string_view doing) const;
 
   sqlite3* db_ = nullptr;
@@ -74,6 +86,8 @@ class PreferenceDatabase {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
+  sqlite3_stmt* keepUnreadable_ = nullptr;
+  std::set<std::string, std::less<>> unreadable_;
 };
 
 }  // namespace engine

@@ -99,6 +99,8 @@ bool SqlitePreferenceStore::Save() {
   if (!database_->Write(table_, failure)) {
     ReportFailure(KindOf(failure.code), failure.message);
     if (NeedsNewConnection(failure.code)) database_.reset();
+    // Whatever the failed attempt left behind, the next save writes every value held now.
+    table_.MarkAllChanged();
     return false;
   }
   table_.MarkSaved();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 
+#include "../../helpers/TempFolder.h"
 #include "TestSounds.h"
 #include "platform/Log.h"
 
@@ -44,7 +45,7 @@ class SdlMixerAudioTest : public ::testing::Test {
   }
 
   DummyDriver driver;
-  mixer_testing::TempDir folder;
+  test::TempFolder folder;
 };
 
 TEST_F(SdlMixerAudioTest, AOneShotPlaysThenEndsByItselfAndIsForgotten) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../../helpers/TempFolder.h"
 #include "TestSounds.h"
 #include "desktop/audio/SdlMixerAudio.h"
 #include "platform/Log.h"
@@ -52,7 +53,7 @@ class SdlMixerEventsTest : public ::testing::Test {
   std::string File(const char* name) const { return (folder / name).string(); }
 
   DummyDriver driver;
-  mixer_testing::TempDir folder;
+  test::TempFolder folder;
   World world;
   SdlMixerAudio* mixer = nullptr;
   AudioEvents* audio = nullptr;

@@ -19,27 +19,6 @@
 
 namespace engine::mixer_testing {
 
-/// A fresh folder under the system temp folder, removed with its contents afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prankhouse-mixer-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
 /// Writes a 16-bit mono WAV of a sine tone; false when the file cannot be written.
 inline bool WriteTone(const std::filesystem::path& file, double seconds, double hz = 440, int rate = 22050) {
   const auto frames = static_cast<uint32_t>(seconds * rate);

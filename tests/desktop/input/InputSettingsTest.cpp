@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/prefs/ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ size_t WarningsAbout(const Log::Capture& capture, const std::string& file) {
 
 class InputSettingsFile : public ::testing::Test {
  protected:
-  testing::ScratchDirectory dir;
+  test::TempFolder dir;
   std::filesystem::path file = InputSettings::FileIn(dir.Path());
 };
 

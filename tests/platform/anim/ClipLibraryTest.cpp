@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "../prefs/ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "AnimTestSupport.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -143,7 +143,7 @@ TEST(ClipLibraryTest, ContentNamesLiveUnderTheClipsFolder) {
 }
 
 TEST(ClipLibraryTest, LoadReadsAFileOncePerWorld) {
-  testing::ScratchDirectory dir;
+  test::TempFolder dir;
   const auto file = dir / "Lib.json";
   std::ofstream(file) << R"({"clips": [{"name": "Spin", "length": 2}]})";
 

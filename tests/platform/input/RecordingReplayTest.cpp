@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include "../../helpers/TempFolder.h"
 #include "../ui/UiTestScene.h"
 #include "platform/Log.h"
 #include "platform/input/InputFrameText.h"
@@ -142,8 +142,8 @@ TEST(RecordingInputSource, ReplayReproducesEveryFrame) {
   frames[10].look = {3, -1};
   const double dts[] = {0.02, 0.016, 0.033, 0.02, 0.02, 0.05, 0.02, 0.02, 0.017, 0.02, 0.02, 0.02};
 
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("prankhouse-replay-" + std::to_string(::getpid())) / "run.rec";
+  test::TempFolder folder;
+  const std::filesystem::path file = folder / "replay" / "run.rec";
   std::vector<Hud::State> recorded;
   {
     Hud hud;
@@ -173,7 +173,6 @@ TEST(RecordingInputSource, ReplayReproducesEveryFrame) {
   }
   EXPECT_EQ(replayed, recorded);
   EXPECT_TRUE(r.finished());
-  std::filesystem::remove_all(file.parent_path());
 }
 
 TEST(RecordingInputSource, UnwritableFileStillPassesInputThrough) {

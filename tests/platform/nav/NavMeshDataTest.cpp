@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../prefs/ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "NavTestSupport.h"
 #include "platform/Log.h"
 
@@ -21,7 +21,7 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& b
 }
 
 TEST(NavMeshDataTest, ABakedFileLoadsBackToTheSamePaths) {
-  ScratchDirectory dir;
+  test::TempFolder dir;
   const auto file = dir / "bakes" / "house.navmesh";
   ASSERT_EQ(HouseNavMesh().Save(file), NavMeshFileStatus::Ok);
   EXPECT_FALSE(std::filesystem::exists(dir / "bakes" / "house.navmesh.tmp"));
@@ -65,7 +65,7 @@ TEST_P(CorruptBakeTest, IsRejectedWithItsReasonAndKeepsTheLoadedNavMesh) {
   EXPECT_FALSE(message.empty());
   EXPECT_TRUE(out.empty());
 
-  ScratchDirectory dir;
+  test::TempFolder dir;
   WriteBytes(dir / "bad.navmesh", bytes);
   World world;
   NavMeshSystem& nav = NavMeshSystem::Get(world);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(NavMeshDataTest, AMissingFileIsUnreadableAndAnUnwritablePlaceFailsTheSave) {
-  ScratchDirectory dir;
+  test::TempFolder dir;
   NavMeshData out;
   std::string message;
   EXPECT_EQ(NavMeshData::Load(dir / "none.navmesh", out, &message), NavMeshFileStatus::Unreadable);

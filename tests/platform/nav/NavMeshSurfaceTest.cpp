@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "../prefs/ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "NavTestSupport.h"
 #include "platform/Log.h"
 #include "platform/nav/NavMeshSurface.h"
@@ -52,7 +52,7 @@ TEST(NavMeshSurfaceTest, AScenesAgentsCanWalkFromTheirFirstStart) {
 }
 
 TEST(NavMeshSurfaceTest, ABakedFileIsLoadedWithoutTheSceneGeometry) {
-  ScratchDirectory dir;
+  test::TempFolder dir;
   const auto bake = dir / "house.navmesh";
   {
     World world;
@@ -67,7 +67,7 @@ TEST(NavMeshSurfaceTest, ABakedFileIsLoadedWithoutTheSceneGeometry) {
 }
 
 TEST(NavMeshSurfaceTest, AMissingBakeIsBuiltFromTheSceneOnlyWhenAllowed) {
-  ScratchDirectory dir;
+  test::TempFolder dir;
   for (const bool buildWhenMissing : {false, true}) {
     SCOPED_TRACE(buildWhenMissing);
     World world;

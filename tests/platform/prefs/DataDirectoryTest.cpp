@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../helpers/ScopedEnv.h"
-#include "ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using test::ScopedEnv;
 
 TEST(DataDirectoryTest, PicksTheFlagThenXdgDataHomeThenHome) {
-  testing::ScratchDirectory scratch;
+  test::TempFolder scratch;
   const std::string root = scratch.Path().string();
   struct Case {
     const char* what;
@@ -46,7 +46,7 @@ TEST(DataDirectoryTest, PicksTheFlagThenXdgDataHomeThenHome) {
 }
 
 TEST(DataDirectoryTest, ReturnsThePathAndLogsWhenItCannotBeCreated) {
-  testing::ScratchDirectory scratch;
+  test::TempFolder scratch;
   std::ofstream(scratch / "file") << "in the way";
   const fs::path wanted = scratch / "file" / "data";
 

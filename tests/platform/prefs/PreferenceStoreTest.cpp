@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -39,7 +39,7 @@ class PreferenceStoreTest : public ::testing::TestWithParam<Backend> {
     store_ = GetParam().open(directory_.Path());
   }
 
-  testing::ScratchDirectory directory_;
+  test::TempFolder directory_;
   std::unique_ptr<PreferenceStore> store_ = GetParam().open(directory_.Path());
 };
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -73,7 +73,7 @@ TEST(SqlitePreferenceStoreCrashTest, KillingASavingProcessLeavesOneWholeSave) {
 #ifndef PRANKHOUSE_TEST_HELPER
   GTEST_SKIP() << "built without the prefs_crash_child helper";
 #else
-  testing::ScratchDirectory folder;
+  test::TempFolder folder;
   const std::string file = SqlitePreferenceStore::FileIn(folder.Path()).string();
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));

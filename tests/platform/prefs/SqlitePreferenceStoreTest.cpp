@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <fstream>
@@ -19,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -143,7 +144,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
   fs::path File() const { return SqlitePreferenceStore::FileIn(folder_.Path()); }
 
-  testing::ScratchDirectory folder_;
+  test::TempFolder folder_;
 };
 
 TEST_F(SqlitePreferenceStoreTest, OnlySavedChangesSurviveReopening) {
@@ -208,6 +209,109 @@ TEST_F(SqlitePreferenceStoreTest, RowsThatHoldNoValidPreferenceAreSkipped) {
   store.SetInt("int too big", 3);
   ASSERT_TRUE(store.Save());
   EXPECT_EQ(SqlitePreferenceStore(File()).GetInt("int too big"), 3);
+}
+
+// The first value of the given SQL's first row, read through a connection of its own.
+std::string QueryText(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string result;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      result = text ? text : "";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+// A record the store cannot read must not be lost to the first save over its key.
+TEST_F(SqlitePreferenceStoreTest, UnreadableRowIsCopiedAsideBeforeItIsOverwritten) {
+  {
+    SqlitePreferenceStore store(File());
+    store.SetString("UserGameData", "{\"Coins\":777}");
+    store.SetInt("kept", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  RunSql(File(), "UPDATE prefs SET kind = 'two' WHERE key = 'UserGameData'");
+
+  SqlitePreferenceStore store(File());
+  EXPECT_FALSE(store.HasKey("UserGameData"));
+  // Saving other keys leaves the unreadable row where it is.
+  store.SetInt("kept", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(QueryText(File(), "SELECT count(*) FROM sqlite_master WHERE name = 'prefs_unreadable'"), "0");
+
+  store.SetString("UserGameData", "{\"Coins\":0}");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(QueryText(File(), "SELECT kind || ' ' || value FROM prefs_unreadable WHERE key = 'UserGameData'"),
+            "two {\"Coins\":777}");
+  // Copied once, not again on every later save of the key.
+  store.SetString("UserGameData", "{\"Coins\":1}");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(QueryText(File(), "SELECT count(*) FROM prefs_unreadable"), "1");
+  EXPECT_EQ(SqlitePreferenceStore(File()).GetString("UserGameData"), "{\"Coins\":1}");
+}
+
+TEST_F(SqlitePreferenceStoreTest, DeleteAllKeepsUnreadableRowsAside) {
+  {
+    SqlitePreferenceStore store(File());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  RunSql(File(), "INSERT INTO prefs VALUES ('odd', 7, x'0102')");
+  SqlitePreferenceStore store(File());
+  store.DeleteAll();
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(QueryText(File(), "SELECT kind || ' ' || hex(value) FROM prefs_unreadable WHERE key = 'odd'"), "7 0102");
+}
+
+// With every file capped below SQLite's default log size, a profile saved again and again still
+// saves: the write-ahead log is checkpointed and cut back long before it reaches the cap.
+TEST_F(SqlitePreferenceStoreTest, WriteAheadLogStaysSmallEnoughForANearlyFullDisk) {
+  constexpr rlim_t kCap = 512 * 1024;
+  SqlitePreferenceStore store(File());
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit capped = saved;
+  capped.rlim_cur = kCap;
+  setrlimit(RLIMIT_FSIZE, &capped);
+  int failed = 0;
+  uintmax_t largestLog = 0;
+  for (int round = 0; round < 400; ++round) {
+    store.SetString("UserGameData", std::string(12000, static_cast<char>('a' + round % 26)));
+    store.SetInt("round", round);
+    if (!store.Save()) ++failed;
+    std::error_code ec;
+    largestLog = std::max(largestLog, fs::file_size(fs::path(File()) += "-wal", ec) * !ec);
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(failed, 0);
+  EXPECT_LT(largestLog, kCap);
+  EXPECT_EQ(SqlitePreferenceStore(File()).GetInt("round"), 399);
+}
+
+// After a failed save the next one writes every value held, not only what changed since.
+TEST_F(SqlitePreferenceStoreTest, SaveAfterAFailureWritesTheWholeState) {
+  SqlitePreferenceStore store(File());
+  store.SetInt("a", 1);
+  store.SetInt("b", 1);
+  ASSERT_TRUE(store.Save());
+  RunSql(File(), "UPDATE prefs SET value = 50 WHERE key = 'b'");
+  {
+    FileSizeLimit full;
+    store.SetString("a", std::string(20000, 'x'));
+    EXPECT_FALSE(store.Save());
+  }
+  ASSERT_TRUE(store.Save());
+  SqlitePreferenceStore reopened(File());
+  EXPECT_EQ(reopened.GetString("a"), std::string(20000, 'x'));
+  EXPECT_EQ(reopened.GetInt("b"), 1);
 }
 
 struct CorruptCase {

@@ -68,15 +68,9 @@ void JsonLinesAnalytics::Write(const char* channel, std::string_view name,
   if (failed_) return;
   if (!opened_) {
     opened_ = true;
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    out_.open(file_, std::ios::app | std::ios::binary);
+    out_.Open(file_);
   }
-  if (out_) {
-    out_ << text << '\n';
-    out_.flush();
-  }
-  if (!out_) {
+  if (!out_.WriteLine(text)) {
     failed_ = true;
     Log::Warning("analytics", "cannot write ", file_.string(), "; events of this run are not kept on disk");
   }

@@ -2,13 +2,13 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/RotatingFile.h"
 #include "platform/services/analytics/AnalyticsRecord.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/analytics/EngineAnalytics.h"
@@ -18,7 +18,8 @@ namespace engine {
 /// The default analytics backend for both channels: every event becomes one JSON line
 ///   {"time":"2026-05-01T09:30:00.0000000Z","channel":"service","name":"Level_Start","params":{"level":3}}
 /// appended to a file in the data directory. Nothing is sent anywhere. A file that cannot be
-/// written is logged once; the events are still kept in memory for the run's report.
+/// written is logged once; the events are still kept in memory for the run's report. The file
+/// rotates by size ("analytics.jsonl.1", …).
 class JsonLinesAnalytics : public AnalyticsService, public EngineAnalytics {
  public:
   /// Sent() keeps this many of the latest events.
@@ -46,7 +47,7 @@ class JsonLinesAnalytics : public AnalyticsService, public EngineAnalytics {
   std::filesystem::path file_;
   std::function<SystemTime()> now_;
   mutable std::mutex mutex_;
-  std::ofstream out_;
+  RotatingFile out_;
   bool opened_ = false;
   bool failed_ = false;
   bool enabled_ = true;

@@ -50,6 +50,10 @@ class AudioEvents : public EngineSystem {
   bool LoadBanksText(std::string_view json, const std::filesystem::path& baseDir, std::string_view source);
   /// At least one banks file has loaded.
   bool BanksLoaded() const { return banksLoaded_; }
+  /// There are no banks to load (missing or unreadable): the game plays silent.
+  void PlaySilent() { silent_ = true; }
+  /// Nothing is left to wait for: banks have loaded, or the game plays silent.
+  bool SoundDataSettled() const { return banksLoaded_ || silent_; }
   const AudioBanks& banks() const { return banks_; }
   bool HasEvent(std::string_view eventPath) const { return banks_.Find(eventPath) != nullptr; }
 
@@ -104,6 +108,7 @@ class AudioEvents : public EngineSystem {
   std::unique_ptr<AudioBackend> backend_;
   AudioBanks banks_;
   bool banksLoaded_ = false;
+  bool silent_ = false;
   std::map<std::string, std::unique_ptr<AudioBus>, std::less<>> buses_;
   AudioBus* master_ = nullptr;
   std::map<AudioInstanceId, Instance> instances_;  // by id, so voices start in request order

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../TempFolder.h"
+#include "../../../helpers/TempFolder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ std::vector<std::string> ReadLines(const std::filesystem::path& file) {
 class JsonLinesAnalyticsTest : public ::testing::Test {
  protected:
   const SystemTime fixed = *ParseIsoUtc("2026-05-01T09:30:00.1234567Z");
-  services_testing::TempFolder folder;
+  test::TempFolder folder;
   std::filesystem::path file = JsonLinesAnalytics::FileIn(folder / "data");
   JsonLinesAnalytics analytics{file, [this] { return fixed; }};
 };

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <thread>
 
-#include "../TempFolder.h"
+#include "../../../helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/services/app/RecordingUrlOpener.h"
 #include "platform/services/app/XdgUrlOpener.h"
@@ -80,7 +80,7 @@ TEST(UrlOpenerTest, AFailedLaunchIsReported) {
 }
 
 TEST(XdgUrlOpenerTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
-  services_testing::TempFolder folder;
+  test::TempFolder folder;
   const auto out = folder / "args";
   const auto script = folder / "fake-xdg-open";
   {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "../TempFolder.h"
+#include "../../../helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -19,7 +19,7 @@ namespace {
 using ScopedVariable = test::ScopedEnv;
 
 TEST(LibnotifyNotificationsTest, WithoutANotificationServiceItLogsOnceAndCarriesOn) {
-  services_testing::TempFolder folder;
+  test::TempFolder folder;
   const std::string bus = "unix:path=" + (folder / "no-bus").string();
   ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", bus.c_str());
   ScopedVariable display("DISPLAY", std::nullopt);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "../TempFolder.h"
+#include "../../../helpers/TempFolder.h"
 #include "TestClip.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -44,7 +44,7 @@ class VideoPlayerTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  services_testing::TempFolder folder;
+  test::TempFolder folder;
   World world;
   int prepared = 0, ends = 0;
 

@@ -1,4 +1,4 @@
-#include "menus/Note.h"
+#include "core/Note.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@
 #include "platform/World.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/EngineTypes.h"
-#include "core/CoreTypes.h"
+#include "app/GameTypes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -128,6 +129,25 @@ TEST_F(NoteTest, APressOfAnUnknownButtonOnlyClicksAndCloses) {
 TEST_F(NoteTest, WithoutATemplateNoDialogueIsMade) {
   router->noteObj = nullptr;
   EXPECT_EQ(manager->CreateDialogue(nullptr, "Error", "x", {Note::ButtonType::Ok}), nullptr);
+}
+
+// A profile that cannot be saved is said once, not on every later failing save.
+TEST_F(NoteTest, AFailingSaveIsToldOnceAsAnErrorDialogue) {
+  world.SetService<engine::PreferenceStore>(
+      std::make_shared<engine::SqlitePreferenceStore>("/nonexistent-prankhouse-folder/prefs.db"));
+  UserPrefs::InitDefaultValues(world);
+  auto errorDialogues = [&] {
+    int count = 0;
+    for (int i = 0; i < canvas->transform()->childCount(); ++i) {
+      Note* note = canvas->transform()->GetChild(i)->gameObject()->GetComponent<Note>();
+      if (note && note->gameObject()->activeSelf() && note->title && note->title->text == "Error") ++count;
+    }
+    return count;
+  };
+  const int before = errorDialogues();
+  UserPrefs::UpdateCoins(10, false, false);
+  UserPrefs::UpdateCoins(10, false, false);
+  EXPECT_EQ(errorDialogues(), before + 1);
 }
 
 }  // namespace

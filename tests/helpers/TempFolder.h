@@ -7,17 +7,18 @@
 #include <string_view>
 #include <system_error>
 
-namespace engine::services_testing {
+namespace engine::test {
 
-/// A fresh folder under the system temp folder, removed with its contents afterwards.
+/// A fresh folder under the system temp folder, removed with everything in it afterwards.
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "prankhouse-services-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "prankhouse-test-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ec;
+    // A test may have write-protected it.
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(path_, ec);
   }
@@ -31,4 +32,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace engine::services_testing
+}  // namespace engine::test

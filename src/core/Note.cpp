@@ -1,4 +1,4 @@
-#include "menus/Note.h"
+#include "core/Note.h"
 
 #include "core/GameManager.h"
 #include "platform/GameObject.h"

@@ -1,18 +1,20 @@
-#include "services/AdsTypes.h"
+#include "services/ServicesTypes.h"
 
 #include "platform/TypeRegistry.h"
 #include "services/AdLoading.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/SimpleRewardedVideoHandler.h"
+#include "services/TestNotification.h"
 
 namespace game {
 
-void RegisterAdsAnalyticsTypes(engine::TypeRegistry& registry) {
+void RegisterServicesTypes(engine::TypeRegistry& registry) {
   registry.Register<AdsManager>("AdsManager");
   registry.Register<AdLoading>("AdLoading");
   registry.Register<SimpleRewardedVideoHandler>("SimpleRewardedVideoHandler");
   registry.Register<AnalyticsManager>("AnalyticsManager");
+  registry.Register<TestNotification>("TestNotification");
 }
 
 }  // namespace game
