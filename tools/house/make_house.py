@@ -761,9 +761,9 @@ kt = "Kitchen"
 furniture(kt, "CounterBack", (-105.5, GROUND_Y + 0.45, -247.55), (8.6, 0.9, 0.7), "#5e7a8a")
 furniture(kt, "CounterTop", (-105.5, GROUND_Y + 0.92, -247.55), (8.6, 0.04, 0.72), "#5a5a5a", collide=False)
 add("Kitchen", target("StoveOven", (-108.0, GROUND_Y + 0.97, -247.5), (0.8, 0.06, 0.6), "#303030", [11], children=[
-    obj("StoneSlab", (0, 0.06, 0), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
+    obj("StoneSlab", (0.15, 0.06, 0.12), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
     # The hot slab is carried to the sofa; its marker comes back when it is thrown.
-    {"name": "StoneSlabRed", "template": "items/StoneSlabRed", "position": [0, 0.06, 0], "active": False,
+    {"name": "StoneSlabRed", "template": "items/StoneSlabRed", "position": [0.15, 0.06, 0.12], "active": False,
      "components": [{"type": "TargetIndicator", "enabled": False, "color": "#ffd21f", "offset": [0, 0.3, 0]}]},
     obj("Fire", (0, 0.03, 0), None, (0.5, 0.02, 0.5), [render("#ff7010", "Cylinder", emissive="#ff5000")], active=False)]))
 add("Kitchen", fixture("StoveOn", "Stove", (-108.0, GROUND_Y + 0.7, -247.18), (0.08, 0.08, 0.04), "#222222",
@@ -784,7 +784,8 @@ add("Kitchen", fixture("BasinTabOn1", "BasinTab", (-106.2, GROUND_Y + 1.05, -247
                        light=True))
 furniture(kt, "Sink", (-106.2, GROUND_Y + 0.93, -247.45), (0.6, 0.03, 0.45), "#9aa0a6", collide=False)
 add("Kitchen", fixture("KitchenBulbOn", "SwitchBoard", (-101.15, GROUND_Y + 1.3, -241.0), (0.04, 0.12, 0.08), "#f0f0f0"))
-add("Kitchen", fixture("CookerCoverMove", "Cooker", (-108.0, GROUND_Y + 1.1, -247.5), (0.3, 0.2, 0.3), "#8a8a8a",
+# The pot stands on the stove's back burner, leaving the front one to the slab.
+add("Kitchen", fixture("CookerCoverMove", "Cooker", (-108.25, GROUND_Y + 1.1, -247.65), (0.3, 0.2, 0.3), "#8a8a8a",
                        model_shape="Cylinder", collider=True))
 for n in range(1, 8):
     add("Kitchen", drawer(n, (-109.0 + (n - 1) * 1.0, GROUND_Y + 0.55, -247.45)))
@@ -885,8 +886,9 @@ add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
         obj("Hinge", (0, 0, -0.5), None, None, [], [obj("Bonnet", (0, 0, 0.55), None, None,
                                                         [{"type": "BoxCollider", "size": [1.7, 0.05, 1.1]}],
                                                         [obj("Panel", None, None, (1.7, 0.05, 1.1), [render("#b83030")])])])]),
-    obj("EngineWires", (0, -0.15, 0), None, None, [animator("house/fixtures/EngineWires")], car_wires),
-    target("PipeCap", (0.6, -0.1, 0.3), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder", children=[
+    # The wires and the cap stand out in front of the car's body, where a child can reach them.
+    obj("EngineWires", (0, -0.15, 0.3), None, None, [animator("house/fixtures/EngineWires")], car_wires),
+    target("PipeCap", (0.6, -0.1, 0.4), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder", children=[
         obj("Oil", (0, 0.045, 0), None, (0.2, 0.01, 0.2), [render("#c08020", "Cylinder", emissive="#402000")],
             active=False)])]))
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
