@@ -7,6 +7,9 @@
 #include "MissionWorld.h"
 #include "enemy/ElectricTrapsHandler.h"
 #include "gameplay/InteractableObjects.h"
+#include "missions/ChimneyBlastLevel.h"
+#include "missions/EvilExperimentBook.h"
+#include "missions/HotSeatLevel.h"
 
 namespace game::mission_testing {
 namespace {
@@ -100,6 +103,268 @@ INSTANTIATE_TEST_SUITE_P(
                    "Use:House/Garage/Car/PipeCap"},
                   "House/Garage/Car/PipeCap", 6, {"House/Garage/Car/PipeCap/Oil", "WireSparks"}}),
     [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+}  // namespace
+}  // namespace game::mission_testing
+
+namespace game::mission_testing {
+namespace {
+
+struct LateWrongCase {
+  int level;
+  Actions actions;
+  std::string target;  // what the wrong step was made on
+  std::string tag;     // its tag afterwards
+  bool lostAtOnce;     // lost through the failure delay
+  bool sent;           // the scientist heads for the objective
+};
+
+class LateWrongOrderTest : public MissionWorld, public ::testing::WithParamInterface<LateWrongCase> {};
+
+TEST_P(LateWrongOrderTest, TheWrongStepLosesTheLevelOrLeavesAFailedPrank) {
+  const LateWrongCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.actions));
+  Seconds(0.5);
+  EXPECT_EQ(manager->objectiveComplete, c.sent);
+  ASSERT_NE(Thing(c.target), nullptr) << c.target;
+  EXPECT_EQ(Thing(c.target)->tag(), c.tag);
+  EXPECT_EQ(Failed(), c.lostAtOnce);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LateWrongOrderTest,
+    ::testing::Values(
+        // Bare hands on the coat: lost at once, though the powder goes in.
+        LateWrongCase{10, {"Use:ItchingPowder", "Use:House/LivingRoom/Coat"}, "House/LivingRoom/Coat",
+                      "LevelCompleted", true, true},
+        // The stove lit before the slab is on it.
+        LateWrongCase{11,
+                      {"Show:MatchBox", "Use:MatchBox", "Use:House/Kitchen/StoveOven", "Use:StoneSlab",
+                       "Use:House/Kitchen/StoveOven"},
+                      "House/Kitchen/StoveOven", "MissionObject", true, true},
+        // The hot slab taken without gloves.
+        LateWrongCase{11,
+                      {"Use:StoneSlab", "Use:House/Kitchen/StoveOven", "Use:MatchBox", "Use:House/Kitchen/StoveOven",
+                       "Use:House/Kitchen/StoveOven/StoneSlabRed"},
+                      "House/Kitchen/StoveOven", "Untagged", true, true},
+        // The glue before the funny page is in the book.
+        LateWrongCase{14,
+                      {"Use:EvilBook", "Use:House/Study/BookPlacement", "Use:House/Study/Book", "Show:Glue", "Use:Glue",
+                       "Use:House/Study/BookPlacement"},
+                      "House/Study/BookPlacement", "MissionObject", true, true},
+        // The book back on the rack untouched.
+        LateWrongCase{14, {"Use:EvilBook", "Use:House/Study/BookRack"}, "House/Study/BookRack", "MissionObject", true,
+                      true},
+        // The blue wire: tagged failed, the cutter spent; only the scientist passing it ends the level.
+        LateWrongCase{15,
+                      {"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter", std::string("Use:") + kTreeBlue},
+                      kTreeBlue, "LevelFailed", false, false},
+        // A bottle poured without the glasses.
+        LateWrongCase{17,
+                      {"Use:House/Utility/CircuitOff", "See:House/Lab/BoardFormula", "Use:WaterBottle",
+                       "Use:House/Lab/Beaker"},
+                      "House/Lab/Beaker", "MissionObject", true, true},
+        // The car's blue wire, and the red one without gloves.
+        LateWrongCase{19,
+                      {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter",
+                       std::string("Use:") + kCarBlue},
+                      kCarBlue, "MissionObject", true, true},
+        LateWrongCase{19,
+                      {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter",
+                       std::string("Use:") + kCarRed},
+                      kCarRed, "MissionObject", true, true}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level) + "_" + std::to_string(param.index); });
+
+struct LateEarlyCase {
+  int level;
+  Actions early;  // steps done ahead of their prerequisite
+  int before;     // advances after them
+  Actions prerequisite;
+  int after;      // advances once the prerequisite is done
+};
+
+class LateEarlyStepTest : public MissionWorld, public ::testing::WithParamInterface<LateEarlyCase> {};
+
+TEST_P(LateEarlyStepTest, AStepDoneEarlyAdvancesWithItsPrerequisite) {
+  const LateEarlyCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.early));
+  EXPECT_EQ(script->subObjectivesAdvanced(), c.before);
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.prerequisite));
+  EXPECT_EQ(script->subObjectivesAdvanced(), c.after);
+  EXPECT_FALSE(Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LateEarlyStepTest,
+    ::testing::Values(
+        // A hammer found before the card: the card advances for itself and for the hammer.
+        LateEarlyCase{12, {"Show:Hammer", "Use:Hammer"}, 0, {"Use:BlueCard"}, 2},
+        // The glue found before the page is in: placing the page advances for itself and the glue.
+        LateEarlyCase{14, {"Use:EvilBook", "Show:Glue", "Use:Glue"}, 1,
+                      {"Select:EvilBook", "Use:House/Study/BookPlacement", "Use:House/Study/Book", "Use:FunnyPages",
+                       "Use:House/Study/BookPlacement"},
+                      4},
+        // The screen turned on before the card is swiped: the swipe adds nothing more.
+        LateEarlyCase{16, {"Use:BlueCard", "Use:House/ControlRoom/Screen_turn_on"}, 2,
+                      {"Select:BlueCard", "Use:House/Lab/BiometricMachine/CardSlot"}, 2},
+        // Gloves before the cutter: the cutter advances for itself and for the gloves.
+        LateEarlyCase{19, {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:Gloves"}, 2,
+                      {"Use:WireCutter"}, 4}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+struct LateThrowCase {
+  int level;
+  Actions take;
+  std::string indicator;  // the thrown item's marker field
+};
+
+class LateThrowTest : public MissionWorld, public ::testing::WithParamInterface<LateThrowCase> {};
+
+TEST_P(LateThrowTest, AThrownMissionItemShowsItsMarkerAgain) {
+  const LateThrowCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.take));
+  engine::GameObject* marker = script->ObjectField(c.indicator);
+  ASSERT_NE(marker, nullptr) << c.indicator;
+  auto* indicator = marker->GetComponent<engine::TargetIndicator>();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_FALSE(indicator->enabled()) << "taken, its marker is hidden";
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
+  EXPECT_TRUE(indicator->enabled());
+  EXPECT_TRUE(panel->isReveal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LateThrowTest,
+    ::testing::Values(LateThrowCase{10, {"Use:ItchingPowder"}, "itchingPowderTarget"},
+                      LateThrowCase{11, {"Use:StoneSlab"}, "stoneTarget"},
+                      LateThrowCase{12, {"Use:BlueCard"}, "blueCardTarget"},
+                      LateThrowCase{13, {"Use:CementPack"}, "cementTarget"},
+                      LateThrowCase{14, {"Use:EvilBook"}, "evilBookTarget"},
+                      LateThrowCase{15, {"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter"},
+                                    "wireCutterTarget"},
+                      LateThrowCase{16, {"Use:BlueCard"}, "blueCardTarget"},
+                      LateThrowCase{17, {"Use:House/Utility/CircuitOff", "See:House/Lab/BoardFormula",
+                                         "Use:WaterBottle"},
+                                    "waterTarget"},
+                      LateThrowCase{18, {"Use:Gloves", "Use:House/Utility/CircuitOff", "Use:RedBeaker"},
+                                    "redBeakerTarget"},
+                      LateThrowCase{19, {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter"},
+                                    "wireCutterTarget"}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+struct LateRetagCase {
+  int level;
+  Actions take;      // up to the mission item
+  std::string item;  // the mission item's name
+  std::string slot;  // the target that accepts it
+};
+
+class LateRetagTest : public MissionWorld, public ::testing::WithParamInterface<LateRetagCase> {};
+
+TEST_P(LateRetagTest, SelectingTheFittingItemTagsItsTarget) {
+  const LateRetagCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
+  // A lock pick lies on the kitchen table as the other item.
+  engine::GameObject* pick = loader.InstantiateTemplate("items/LockPick");
+  ASSERT_NE(pick, nullptr);
+  pick->transform()->SetPosition({-104.5f, 4.4f, -243.5f});
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.take));
+  EXPECT_EQ(Thing(c.slot)->tag(), "MissionObject") << "the item just taken fits";
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:LockPick"}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "Untagged") << "the lock pick fits no target";
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Select:" + c.item}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "MissionObject");
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Select:LockPick"}));
+  EXPECT_EQ(Thing(c.slot)->tag(), "Untagged");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LateRetagTest,
+    ::testing::Values(
+        LateRetagCase{10, {"Use:ItchingPowder"}, "ItchingPowder", "House/LivingRoom/Coat"},
+        LateRetagCase{11, {"Use:StoneSlab"}, "StoneSlab", "House/Kitchen/StoveOven"},
+        LateRetagCase{12, {"Use:BlueCard"}, "BlueCard", "House/Lab/BiometricMachine/CardSlot"},
+        LateRetagCase{13, {"Use:CementPack"}, "CementPack", "House/Kitchen/SoupBowlParent/Soup"},
+        LateRetagCase{14, {"Use:EvilBook"}, "EvilBook", "House/Study/BookRack"},
+        LateRetagCase{15, {"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter"}, "WireCutter", kTreeRed},
+        LateRetagCase{16, {"Use:BlueCard"}, "BlueCard", "House/Lab/BiometricMachine/CardSlot"},
+        LateRetagCase{17, {"Use:House/Utility/CircuitOff", "See:House/Lab/BoardFormula", "Use:WaterBottle"},
+                      "WaterBottle", "House/Lab/Beaker"},
+        LateRetagCase{18, {"Use:Gloves", "Use:House/Utility/CircuitOff", "Use:RedBeaker"}, "RedBeaker",
+                      "House/LivingRoom/Chimney"},
+        LateRetagCase{19, {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter"}, "WireCutter",
+                      kCarRed}),
+    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
+
+class LateLevelTest : public MissionWorld {};
+
+class LabLevelTest : public MissionWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LabLevelTest, TheCircuitSwitchesTheLabTrapsOffAndTheLabDoorStaysLocked) {
+  const int level = GetParam();
+  {
+    ASSERT_NO_FATAL_FAILURE(StartLevel(level));
+    auto* door = manager->labDoor->GetComponent<InteractableObjects>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->unLockWith, UnLockedOn::Permanent);
+    ElectricTrapsHandler* traps = manager->electricTrapsHandler.Get();
+    ASSERT_NE(traps, nullptr);
+    ASSERT_GE(traps->electricObjs.size(), 6u);
+    if (level == 18) ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:Gloves"}));
+    EXPECT_TRUE(traps->electricObjs[4]->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:House/Utility/CircuitOff"}));
+    for (size_t i = 0; i < traps->electricObjs.size(); ++i)
+      EXPECT_EQ(traps->electricObjs[i]->activeSelf(), i < 3 || i > 5) << "trap " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LabLevelTest, ::testing::Values(15, 17, 18),
+                         [](const auto& param) { return "Level" + std::to_string(param.param); });
+
+TEST_F(LateLevelTest, TheHotSlabThrownGetsItsOwnMarker) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(11));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:StoneSlab", "Use:House/Kitchen/StoveOven", "Use:MatchBox",
+                                       "Use:House/Kitchen/StoveOven", "Use:Gloves",
+                                       "Use:House/Kitchen/StoveOven/StoneSlabRed"}));
+  EXPECT_FALSE(Failed()) << "with gloves the hot slab is safe to carry";
+  ASSERT_EQ(Held()->name(), "StoneSlabRed");
+  auto* hot = dynamic_cast<HotSeatLevel*>(script);
+  ASSERT_NE(hot, nullptr);
+  EXPECT_EQ(hot->stoneRedTarget.Get(), nullptr) << "its marker is taken on the first throw";
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
+  ASSERT_NE(hot->stoneRedTarget.Get(), nullptr);
+  EXPECT_TRUE(hot->stoneRedTarget->enabled());
+}
+
+TEST_F(LateLevelTest, ABeakerPouredWithoutGlovesCountsButPlaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(18));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:Gloves", "Use:House/Utility/CircuitOff", "Use:RedBeaker"}));
+  player->TurnOnGloves(false);
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:House/LivingRoom/Chimney"}));
+  auto* chimney = dynamic_cast<ChimneyBlastLevel*>(script);
+  ASSERT_NE(chimney, nullptr);
+  EXPECT_TRUE(chimney->redBeakerPlaced);
+  engine::Transform* smoke = Thing("House/LivingRoom/Chimney")->transform()->Find("Smoke");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_FALSE(smoke->gameObject()->activeSelf()) << "no clip without gloves";
+  EXPECT_FALSE(Failed());
+}
+
+TEST_F(LateLevelTest, TheBookPlacementOperatedBeforeTheGlueDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(14));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:EvilBook", "Use:House/Study/BookPlacement", "Use:House/Study/Book",
+                                       "Use:FunnyPages", "Use:House/Study/BookPlacement", "Use:Glue"}));
+  auto* book = dynamic_cast<EvilExperimentBook*>(script);
+  ASSERT_NE(book, nullptr);
+  const int advanced = script->subObjectivesAdvanced();
+  // With the glue held the placement takes the glue; drop it first and operate the table bare-handed.
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw", "Use:House/Study/BookPlacement"}));
+  EXPECT_FALSE(book->isBookClosed);
+  EXPECT_EQ(script->subObjectivesAdvanced(), advanced);
+}
 
 }  // namespace
 }  // namespace game::mission_testing

@@ -141,7 +141,7 @@ class MissionWorld : public ::testing::Test {
 
   /// Plays actions, one string each: "Use:NAME" looks at it and presses use, "See:NAME" looks at
   /// it, "Select:NAME" selects the item in the inventory, "Throw" throws the held item, "Wait:S"
-  /// lets S seconds pass.
+  /// lets S seconds pass, "Show:NAME" activates an object that a later step would activate.
   void PlayActions(const std::vector<std::string>& actions) {
     for (const std::string& action : actions) {
       SCOPED_TRACE(action);
@@ -163,6 +163,10 @@ class MissionWorld : public ::testing::Test {
         Throw();
       } else if (verb == "Wait") {
         Seconds(std::stod(name));
+      } else if (verb == "Show") {
+        engine::GameObject* object = Thing(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->SetActive(true);
       } else {
         FAIL() << "unknown action " << action;
       }
