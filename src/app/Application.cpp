@@ -173,11 +173,18 @@ int Application::Finish() {
   if (!contentOk) engine::Log::Error("app", content_->errors().size(), " content errors (strict content)");
   const bool reportOk = WriteReport();
   if (!(scriptOk && contentOk && reportOk)) return 1;
-  if (options_.untilState && !untilStateReached()) {
-    engine::Log::Error("app", "the game state never became ", *options_.untilState);
-    std::cerr << "prankhouse: the game state never became " << *options_.untilState << "\n";
+  // A run that ended before what it was asked to do is not a success.
+  auto cutShort = [](const std::string& why) {
+    engine::Log::Error("app", why);
+    std::cerr << "prankhouse: " << why << "\n";
     return 3;
-  }
+  };
+  if (options_.untilState && !untilStateReached()) return cutShort("the game state never became " + *options_.untilState);
+  if (levelLauncher_ && !levelLauncher_->started())
+    return cutShort("level " + std::to_string(*options_.level) + " never started");
+  if (script_ && !script_->finished())
+    return cutShort("the run ended at " + script_->nextStepAt() + " with " + std::to_string(script_->stepsLeft()) +
+                    " script steps left");
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/prefs/Utf8.h"
 #include "core/GameState.h"
 #include "platform/Log.h"
 
@@ -109,8 +110,11 @@ const std::vector<Flag>& Flags() {
        }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
-      {"--frame-time", "S", "headless: seconds of one frame (default 1/60)",
-       [](Options& o, const std::string& v) { return ParsePositive(v, o.frameTime); }},
+      {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
+       [](Options& o, const std::string& v) {
+         // Longer frames would be cut to the engine's longest step, not run as asked.
+         return ParsePositive(v, o.frameTime) && o.frameTime >= 1e-4 && o.frameTime <= 1.0 / 3.0 + 1e-9;
+       }},
       {"--windowed", "WxH", "window size in pixels (default 1280x720)",
        [](Options& o, const std::string& v) {
          const size_t x = v.find('x');
@@ -153,7 +157,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (const Flag& f : Flags())
       if (name == f.name) flag = &f;
     if (!flag) {
-      result.error = "unknown option " + args[i];
+      result.error = "unknown option " + engine::utf8::Printable(args[i]);
       return result;
     }
     std::string value;
@@ -171,10 +175,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return result;
     }
     if (!flag->apply(result.options, value)) {
-      result.error = "bad value for " + std::string(flag->name) + ": " + value;
+      result.error = "bad value for " + std::string(flag->name) + ": " + engine::utf8::Printable(value);
       return result;
     }
   }
+  // A headless run draws nothing, so there would be no picture to save.
+  if (result.options.screenshot && (result.options.headless || result.options.realtime))
+    result.error = "--screenshot needs the desktop game's window; it cannot be used with --headless or --realtime";
   return result;
 }
 

@@ -49,8 +49,18 @@ bool DesktopRunner::OpenWindow() {
   const Options& o = app_.options();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Prankhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                             o.windowHeight, flags);
+  // A window larger than the display is fitted to it (keeping its shape) rather than allocated.
+  int width = o.windowWidth, height = o.windowHeight;
+  SDL_DisplayMode display;
+  if (SDL_GetDesktopDisplayMode(0, &display) == 0 && display.w > 0 && display.h > 0 &&
+      (width > display.w || height > display.h)) {
+    const double fit = std::min(static_cast<double>(display.w) / width, static_cast<double>(display.h) / height);
+    width = std::max(64, static_cast<int>(width * fit));
+    height = std::max(64, static_cast<int>(height * fit));
+    engine::Log::Warning("desktop", "a ", o.windowWidth, "x", o.windowHeight, " window does not fit the ", display.w,
+                         "x", display.h, " display; opening ", width, "x", height);
+  }
+  window_ = SDL_CreateWindow("Prankhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {
     engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
     return false;
@@ -77,6 +87,8 @@ bool DesktopRunner::OpenWindow() {
     auto input = std::make_unique<engine::DesktopInput>(
         engine::InputSettings::Load(engine::InputSettings::FileIn(app_.dataDirectory())));
     input_ = input.get();
+    controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
+    controls.SetDevice(input->device());
     controls.SetSource(std::move(input));
   }
   return true;
@@ -91,7 +103,9 @@ void DesktopRunner::UpdateInputFrame() {
   input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
   // The mouse steers the view while there is a view to steer; Esc gives the cursor back.
-  const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr;
+  // A paused game (a panel over the level) wants the cursor.
+  const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr &&
+                        app_.world().time().timeScale() > 0;
   input_->SetMouseCaptured(steering && !cursorFreed_);
 }
 
@@ -119,7 +133,9 @@ void DesktopRunner::HandleEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
         if (e.key.keysym.sym == SDLK_F12) screenshotRequested_ = true;
-        if (e.key.keysym.sym == SDLK_ESCAPE) cursorFreed_ = !cursorFreed_;
+        // Esc frees the cursor where no on-screen button (the pause button) takes the key.
+        if (e.key.keysym.sym == SDLK_ESCAPE && !engine::TouchControls::Get(app_.world()).HasReadyButton("Escape"))
+          cursorFreed_ = !cursorFreed_;
         break;
       default: break;
     }

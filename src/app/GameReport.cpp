@@ -9,7 +9,10 @@
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
+#include "hud/MenuManager.h"
+#include "hud/CanvasMain.h"
 #include "hud/UIManager.h"
+#include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -19,6 +22,9 @@
 #include "platform/World.h"
 #include "platform/prefs/RecordJson.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
+#include "platform/services/video/VideoPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 
@@ -73,6 +79,14 @@ bool IsOpen(const game::InteractableObjects& door) {
 
 }  // namespace
 
+void GameReport::AddHud(nlohmann::json& level, const game::UIManager* hud) {
+  level["hint_text"] = hud && hud->hintLbl ? nlohmann::json(hud->hintLbl->text) : nlohmann::json(nullptr);
+  level["sub_objective"] = hud ? nlohmann::json(hud->currentMiniLevel) : nlohmann::json(nullptr);
+  level["energy_seconds"] = game::UserPrefs::energyTimeDifference.count();
+  const game::CanvasMain* counters = game::CanvasMain::Instance.Get();
+  level["unlimited_energy"] = counters && counters->isEnergy;
+}
+
 void GameReport::AddLevel(nlohmann::json& report) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   if (!level) {
@@ -90,6 +104,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (!level->isStarted) outcome = "not started";
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
+  AddHud(info, hud);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();
@@ -121,6 +136,41 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   report["player"] = player;
 }
 
+void GameReport::AddScreens(nlohmann::json& report) const {
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  nlohmann::json screens = nlohmann::json::array();
+  if (!router) {
+    report["screens"] = screens;
+    report["screens_shown"] = screens;
+    report["panel"] = nullptr;
+    report["video"] = nullptr;
+    return;
+  }
+  for (const auto& child : router->gameObject()->children())
+    if (child->activeSelf()) screens.push_back(child->name());
+  report["screens"] = screens;
+  report["screens_shown"] = router->screensShown();
+
+  engine::GameObject* panel = router->lastPanel();
+  if (!panel) {
+    report["panel"] = nullptr;
+  } else {
+    nlohmann::json buttons = nlohmann::json::array();
+    for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
+      const auto* label = button->GetComponentInChildren<engine::Text>();
+      buttons.push_back({{"name", button->gameObject()->name()},
+                         {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
+                         {"shown", button->gameObject()->activeInHierarchy()},
+                         {"interactable", button->IsInteractable()}});
+    }
+    report["panel"] = {{"name", panel->name()}, {"active", panel->activeInHierarchy()}, {"buttons", buttons}};
+  }
+  const engine::VideoPlayer* player = router->videoPlayer.Get();
+  report["video"] = {{"played", !router->videosPlayed().empty()},
+                     {"files", router->videosPlayed()},
+                     {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
+}
+
 void GameReport::AddTo(nlohmann::json& report) const {
   if (game::GameManager* manager = gameManager_.Get()) {
     report["game_state"] = engine::EnumName(manager->GetCurrentGameState());
@@ -149,6 +199,7 @@ void GameReport::AddTo(nlohmann::json& report) const {
   }
   report["analytics"] = analytics;
   AddLevel(report);
+  AddScreens(report);
 }
 
 }  // namespace app

@@ -17,6 +17,7 @@ class World;
 
 namespace game {
 class GameManager;
+class UIManager;
 }
 
 namespace app {
@@ -44,6 +45,11 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
+  /// the level videos played.
+  void AddScreens(nlohmann::json& report) const;
+  /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
+  static void AddHud(nlohmann::json& level, const game::UIManager* hud);
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 

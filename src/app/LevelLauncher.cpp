@@ -4,8 +4,12 @@
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "gameplay/GameplayManager.h"
+#include "hud/MenuManager.h"
+#include "hud/ObjectivePanel.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/ui/Button.h"
 
 namespace app {
 
@@ -22,9 +26,14 @@ void LevelLauncher::Update() {
       return;
     }
     case Step::WaitLevel: {
-      game::GameplayManager* level = game::GameplayManager::Live(world_);
-      if (!level || !level->currentLevelObject || level->isStarted) return;
-      level->StartGame();
+      // The objective panel's play button, once the player could press it.
+      game::MenuManager* router = game::MenuManager::Registered(world_);
+      engine::GameObject* panelObject = router ? router->objectiveObj.Get() : nullptr;
+      auto* panel = panelObject ? panelObject->GetComponent<game::ObjectivePanel>() : nullptr;
+      engine::Button* play = panel ? panel->playBtn.Get() : nullptr;
+      if (!play || !panelObject->activeInHierarchy() || !play->gameObject()->activeInHierarchy() || !play->IsInteractable())
+        return;
+      play->Click();
       step_ = Step::Started;
       return;
     }

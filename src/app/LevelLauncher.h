@@ -9,8 +9,8 @@ namespace app {
 class GameReport;
 
 /// `--level N`: once the main menu is up, starts level N the way level selection does (the click,
-/// the level number, the `GamePlay` state) and, when the level's content is in place, presses
-/// start as the objective panel's start button would.
+/// the level number, the `GamePlay` state) and presses
+/// the objective panel's play button once it is shown, as the player would.
 class LevelLauncher {
  public:
   LevelLauncher(engine::World& world, const GameReport& game, int level) : world_(world), game_(game), level_(level) {}

@@ -8,7 +8,10 @@
 
 #include "app/Application.h"
 #include "app/GameReport.h"
+#include "platform/prefs/Utf8.h"
+#include "core/GameManager.h"
 #include "core/GameState.h"
+#include "core/UserPrefs.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 
@@ -17,7 +20,7 @@ namespace app {
 namespace {
 
 std::vector<std::string> Words(const std::string& line) {
-  // Words split on spaces; a double-quoted value is one word.
+  // Words split on spaces and tabs; a double-quoted value is one word.
   std::vector<std::string> out;
   std::string word;
   bool quoted = false, any = false;
@@ -25,7 +28,7 @@ std::vector<std::string> Words(const std::string& line) {
     if (c == '"') {
       quoted = !quoted;
       any = true;
-    } else if (c == ' ' && !quoted) {
+    } else if ((c == ' ' || c == '\t') && !quoted) {
       if (any) out.push_back(word);
       word.clear();
       any = false;
@@ -116,14 +119,23 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       }
       step.kind = ScriptStep::Kind::Ad;
       step.ad = found->second;
+    } else if (verb == "level") {
+      double value = -1;
+      if (words.size() != 2 || !ParseNumber(words[1], value) || value < 0 || value > game::UserPrefs::kLastLevel ||
+          value != static_cast<int>(value)) {
+        error = where + "level takes a level number from 0 to " + std::to_string(game::UserPrefs::kLastLevel);
+        return false;
+      }
+      step.kind = ScriptStep::Kind::Level;
+      step.level = static_cast<int>(value);
     } else if (verb == "aim" || verb == "goto") {
-      error = where + "step '" + verb + "' needs parts of the game this build does not have yet";
+      error = where + "step '" + engine::utf8::Printable(verb) + "' needs parts of the game this build does not have yet";
       return false;
     } else {
       std::string why;
       auto action = engine::ScriptedInputSource::ParseStep(line, why);
       if (!action) {
-        error = where + (why.empty() ? "unknown step '" + verb + "'" : why);
+        error = where + (why.empty() ? "unknown step '" + engine::utf8::Printable(verb) + "'" : why);
         return false;
       }
       step.action = *action;
@@ -135,6 +147,11 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::filesystem::path& file,
                                                  std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file.string() + ": is a folder, not a script";
+    return nullptr;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = file.string() + ": cannot be read";
@@ -150,6 +167,10 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Load(Application& app, const std::fi
 ScriptRunner::ScriptRunner(Application& app, std::string source, std::vector<ScriptStep> steps)
     : app_(app), source_(std::move(source)), steps_(std::move(steps)) {}
 
+std::string ScriptRunner::nextStepAt() const {
+  return next_ < steps_.size() ? source_ + ":" + std::to_string(steps_[next_].line) : source_;
+}
+
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
   if (failed()) return;
   failure_ = source_ + ":" + std::to_string(step.line) + ": " + message;
@@ -158,7 +179,7 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& message) {
 
 void ScriptRunner::OnTap(const std::string& name, bool clicked, const char* why) {
   if (clicked || failed()) return;
-  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + name + ": " + why;
+  failure_ = source_ + ":" + std::to_string(lastTapLine_) + ": tap " + engine::utf8::Printable(name) + ": " + why;
   engine::Log::Error("script", failure_);
 }
 
@@ -175,6 +196,18 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
     case ScriptStep::Kind::Until:  // waits in Poll
       return true;
     case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
+    case ScriptStep::Kind::Level: {
+      // As level selection starts a level: the objective panel then waits for its play button.
+      game::GameManager* manager = app_.gameReport() ? app_.gameReport()->gameManager() : nullptr;
+      if (!manager) {
+        Fail(step, "level: the game has not booted");
+        return false;
+      }
+      manager->ChangeState(game::SoundState::ButtonClicked);
+      game::UserPrefs::player.CurrentLevel = step.level;
+      manager->ChangeState(game::GameState::GamePlay);
+      return true;
+    }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
       std::string actualText;

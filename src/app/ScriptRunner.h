@@ -14,11 +14,12 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect, Until, Ad };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
+  int level = 0;                // Level
   double seconds = 0;           // Clock; Until: the time allowed
   std::string state;            // Until: a game state name
   engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends
@@ -43,6 +44,9 @@ class ScriptRunner : public engine::InputSource {
   /// The script says how rewarded ads end, so the run needs the scripted ad provider.
   bool usesAds() const;
   const std::string& failure() const { return failure_; }
+  /// "FILE:LINE" of the first step not yet done, and how many steps are left.
+  std::string nextStepAt() const;
+  size_t stepsLeft() const { return next_ < steps_.size() ? steps_.size() - next_ : 0; }
   /// Called with the result of each tap this script asked for.
   void OnTap(const std::string& name, bool clicked, const char* why);
 

@@ -3,6 +3,7 @@
 #include "core/UserPrefs.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/MissionRouting.h"
 #include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
@@ -27,7 +28,7 @@ void BasementManager::Describe(engine::TypeBuilder<BasementManager>& t) {
 
 void BasementManager::PlayerPositionChangeHouse() {
   ShowOverlay(true);
-  StartCoroutine(Transition(kHousePosition, kMoveUpSeconds, /*hidePointerHand=*/true));
+  StartCoroutine(Transition(kHousePosition, GameplayTunables::Get().basement.moveUpSeconds, /*hidePointerHand=*/true));
   if (UserPrefs::player.CurrentLevel != 0) return;
   ILevelScript* tutorial = MissionRouting::LevelScript(world(), "TurorialLevel");
   if (!tutorial) return;
@@ -37,7 +38,7 @@ void BasementManager::PlayerPositionChangeHouse() {
 
 void BasementManager::PlayerPositionBasement() {
   ShowOverlay(true);
-  StartCoroutine(Transition(kBasementPosition, kMoveDownSeconds, /*hidePointerHand=*/false));
+  StartCoroutine(Transition(kBasementPosition, GameplayTunables::Get().basement.moveDownSeconds, /*hidePointerHand=*/false));
 }
 
 engine::Routine BasementManager::Transition(engine::Vec3 target, double moveAfter, bool hidePointerHand) {
@@ -46,9 +47,10 @@ engine::Routine BasementManager::Transition(engine::Vec3 target, double moveAfte
   if (hidePointerHand)
     if (ControlPanel* controls = Controls(); controls && controls->PointerHand.size() > kElevatorPointerHand)
       if (engine::GameObject* hand = controls->PointerHand[kElevatorPointerHand].Get()) hand->SetActive(false);
-  co_await engine::WaitForSeconds(kOverlaySeconds - moveAfter);
+  const BasementTuning& tuning = GameplayTunables::Get().basement;
+  co_await engine::WaitForSeconds(tuning.overlaySeconds - moveAfter);
   engine::Time& time = world().time();
-  time.SetTimeScale(kSettleTimeScale);
+  time.SetTimeScale(tuning.settleTimeScale);
   ShowOverlay(false);
   time.SetTimeScale(1);
 }

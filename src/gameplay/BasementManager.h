@@ -18,13 +18,6 @@ class BasementManager : public engine::Component {
   /// The ground-floor elevator exit and the basement landing (world positions).
   static constexpr engine::Vec3 kHousePosition{-98.089645f, 3.6524067f, -240.02779f};
   static constexpr engine::Vec3 kBasementPosition{-93.590004f, -19.800913f, -239.9411f};
-  /// Seconds from the start of a transition until the player is moved, up and down.
-  static constexpr double kMoveUpSeconds = 1.3;
-  static constexpr double kMoveDownSeconds = 1.4;
-  /// Seconds from the start until the overlay goes.
-  static constexpr double kOverlaySeconds = 1.5;
-  /// The time scale of the instant in which the overlay goes (physics catches up with the move).
-  static constexpr double kSettleTimeScale = 0.002;
 
   static void Describe(engine::TypeBuilder<BasementManager>& t);
 

@@ -10,6 +10,7 @@
 #include "core/UserPrefs.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/MissionRouting.h"
@@ -35,13 +36,7 @@
 namespace game {
 namespace {
 
-constexpr double kPickupDelaySeconds = 0.25;
-constexpr double kThrowDelaySeconds = 0.35;
-constexpr double kUnlockDelaySeconds = 0.25;
-constexpr double kLevelFailDelaySeconds = 0.25;
-constexpr double kHintButtonPeriodSeconds = 5;
-constexpr float kCrouchHeight = 0.92f;
-constexpr float kStandHeight = 1.3f;
+const InteractionTuning& Tuning() { return GameplayTunables::Get().interaction; }
 
 int CurrentLevel() { return UserPrefs::player.CurrentLevel; }
 
@@ -170,11 +165,11 @@ engine::Routine ControlPanel::StartRoutine() {
   co_await engine::WaitForSeconds(0.1);
   LookUpReferences();
   if (!UserPrefs::isHintTriggerTime) {
-    InvokeRepeating("AnimateHintButton", kHintButtonPeriodSeconds, kHintButtonPeriodSeconds);
+    InvokeRepeating("AnimateHintButton", Tuning().hintButtonPeriodSeconds, Tuning().hintButtonPeriodSeconds);
     UserPrefs::isHintTriggerTime = true;
   }
   if (!UserPrefs::isItemReveal) {
-    Invoke("EnableRevealButton", kRevealWaitSeconds);
+    Invoke("EnableRevealButton", Tuning().revealWaitSeconds);
     UserPrefs::isItemReveal = true;
   }
   Cue(world(), SoundState::PowerUpGrabSoundStop);
@@ -287,7 +282,7 @@ void ControlPanel::Pickup() {
 }
 
 engine::Routine ControlPanel::PickupDelay() {
-  co_await engine::WaitForSeconds(kPickupDelaySeconds);
+  co_await engine::WaitForSeconds(Tuning().pickupDelaySeconds);
   engine::GameObject* sight = ObjectInSight();
   if (!sight) co_return;
   if (engine::GameObject* held = HeldItem()) tempObjectInHand = held;
@@ -344,9 +339,9 @@ void ControlPanel::UpdateObjectInHand() {
     if (auto* pose = held->GetComponent<InteractableObjects>()) {
       engine::Transform* t = held->transform();
       if (pose->animationObject == AnimationObject::DoublePickupObject)
-        t->SetLocalPosition(IsZero(pose->positionOffset) ? engine::Vec3(0, 0.345f, 0.2f) : pose->positionOffset);
+        t->SetLocalPosition(IsZero(pose->positionOffset) ? Tuning().doubleItemHandPosition : pose->positionOffset);
       else if (pose->animationObject == AnimationObject::SinglePickupObject)
-        t->SetLocalPosition(IsZero(pose->positionOffset) ? engine::Vec3(0.14f, 0.34f, -0.2f) : pose->positionOffset);
+        t->SetLocalPosition(IsZero(pose->positionOffset) ? Tuning().singleItemHandPosition : pose->positionOffset);
       if ((pose->animationObject == AnimationObject::DoublePickupObject ||
            pose->animationObject == AnimationObject::SinglePickupObject) &&
           !IsZero(pose->rotationOffset))
@@ -381,7 +376,7 @@ void ControlPanel::Throw() {
 }
 
 engine::Routine ControlPanel::ThrowDelay() {
-  co_await engine::WaitForSeconds(kThrowDelaySeconds);
+  co_await engine::WaitForSeconds(Tuning().throwDelaySeconds);
   engine::GameObject* held = HeldItem();
   if (!held || !playerController) co_return;
   inventoryController->RemoveItem(held);
@@ -393,7 +388,7 @@ engine::Routine ControlPanel::ThrowDelay() {
   body->SetContinuousCollisionDetection(true);
   const engine::Transform* camera = playerController->mainCamera.Get();
   const engine::Vec3 forward = camera ? camera->forward() : playerController->transform()->forward();
-  body->AddForce(forward * kThrowForce, engine::ForceMode::Force);
+  body->AddForce(forward * Tuning().throwForce, engine::ForceMode::Force);
   playerController->objectInSight = nullptr;
   playerController->objectInHand = false;
   inventoryController->objectInHand = nullptr;
@@ -410,7 +405,7 @@ void ControlPanel::Crouch() {
     crouched = !animator->GetBool("Crouch");
     animator->SetBool("Crouch", crouched);
   }
-  const float height = crouched ? kCrouchHeight : kStandHeight;
+  const float height = crouched ? Tuning().crouchHeight : Tuning().standHeight;
   if (auto* capsule = playerController->GetComponent<engine::CapsuleCollider>())
     capsule->SetHeight(height);
   else if (auto* walker = playerController->GetComponent<engine::CharacterWalker>())
@@ -447,7 +442,7 @@ engine::Routine ControlPanel::Interact() {
         inventoryController->objectInHand = nullptr;
       }
     }
-    co_await engine::WaitForSeconds(kUnlockDelaySeconds);
+    co_await engine::WaitForSeconds(Tuning().unlockDelaySeconds);
     if (!target || !sight) co_return;
   }
   if (operate) {
@@ -519,16 +514,16 @@ engine::Routine ControlPanel::ShowText() {
 
 engine::Routine ControlPanel::LevelFailDelay() {
   isLevelFailedByStep = true;
-  co_await engine::WaitForSeconds(kLevelFailDelaySeconds);
+  co_await engine::WaitForSeconds(Tuning().levelFailDelaySeconds);
   if (UIManager* hud = uiManager ? uiManager.Get() : UIManager::Instance.Get()) hud->IsLevelCompleted(false);
 }
 
 void ControlPanel::EnableRevealButtonOnItemPickUp() {
   CancelInvoke("EnableRevealButton");
-  Invoke("EnableRevealButton", kRevealWaitSeconds);
+  Invoke("EnableRevealButton", Tuning().revealWaitSeconds);
   UserPrefs::isItemReveal = false;
   ShowLabel(timer.Get(), true);
-  timeDuration = static_cast<float>(kRevealWaitSeconds);
+  timeDuration = static_cast<float>(Tuning().revealWaitSeconds);
 }
 
 void ControlPanel::EnableRevealButton() {

@@ -30,9 +30,6 @@ class UIManager;
 /// MissionRouting's; this panel calls it.
 class ControlPanel : public engine::Component {
  public:
-  static constexpr float kThrowForce = 500;
-  static constexpr double kRevealWaitSeconds = 30;
-
   ControlPanel() = default;
   ControlPanel(const ControlPanel&) = default;
   /// A world frees its objects without disabling them: the reward listener goes here as well.

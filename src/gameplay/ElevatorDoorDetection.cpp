@@ -1,6 +1,7 @@
 #include "gameplay/ElevatorDoorDetection.h"
 
 #include "gameplay/BasementManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -18,7 +19,7 @@ void ElevatorDoorDetection::OnTriggerEnter(engine::Collider& other) {
 }
 
 engine::Routine ElevatorDoorDetection::Ride() {
-  co_await engine::WaitForSeconds(kRideSeconds);
+  co_await engine::WaitForSeconds(GameplayTunables::Get().elevator.rideSeconds);
   if (BasementManager* manager = basementManager.Get()) manager->PlayerPositionChangeHouse();
 }
 

@@ -9,11 +9,9 @@ namespace game {
 class BasementManager;
 
 /// The elevator door's trigger in the basement: the first time the player walks in, the
-/// basement manager takes him up to the house 4 s later. It fires once per level.
+/// basement manager takes him up to the house a few seconds later. It fires once per level.
 class ElevatorDoorDetection : public engine::Component {
  public:
-  static constexpr double kRideSeconds = 4;
-
   static void Describe(engine::TypeBuilder<ElevatorDoorDetection>& t);
 
   /// The detector has fired.

@@ -12,6 +12,8 @@
 #include "enemy/VendingMachine.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
+#include "gameplay/InteractableKinds.h"
 #include "gameplay/MissionRouting.h"
 #include "gameplay/OcclusionPortal.h"
 #include "gameplay/PlayerController.h"
@@ -37,6 +39,8 @@ namespace {
 constexpr std::string_view kLog = "objects";
 using S = AnimationState;
 using K = AnimationObject;
+
+const ObjectsTuning& Tuning() { return GameplayTunables::Get().objects; }
 
 GameplayManager* LevelController(engine::World& world) { return GameplayManager::Live(world); }
 
@@ -95,9 +99,6 @@ bool ActsOnItemStates(K kind) {
       return false;
   }
 }
-
-/// States n of a numbered pair family: Checker k, Drawer n, Jar k.
-S Offset(S first, int index) { return static_cast<S>(static_cast<int32_t>(first) + index); }
 
 }  // namespace
 
@@ -178,358 +179,112 @@ void InteractableObjects::Operate(engine::ClipPlayer& player) {
   const S state = currentAnimationState;
   switch (animationObject) {
     case K::DoubleDoor:
-      OperateDoor(player, S::DoubleDoor_OpenInside, S::DoubleDoor_CloseInside, S::DoubleDoor_OpenOutside,
-                  S::DoubleDoor_CloseOutside);
-      break;
     case K::SingleDoor:
-      OperateDoor(player, S::SingleDoor_OpenInside, S::SingleDoor_CloseInside, S::SingleDoor_OpenOutside,
-                  S::SingleDoor_CloseOutside);
-      break;
-    case K::Giftbox:
-      if (player.IsPlaying()) break;
-      PlayState(player);
-      Toggle(S::GiftBox_Open, S::GiftBox_Close);
-      break;
-    case K::Basement:
-      PlayState(player);
-      Cue(SoundState::FountainSound);
-      break;
-    case K::DoorBell: case K::Microwave: case K::ShowerTap: case K::Geyser: case K::Screen: case K::CodePage:
-    case K::BasementLight: case K::Salt:
-      PlayState(player);
-      break;
-    case K::MicrowaveDoor:
-      PlayState(player);
-      Toggle(S::MicrowaveOpen, S::MicrowaveClose);
-      break;
-    case K::Faucet:
-      PlayState(player);
-      Toggle(S::FaucetOn, S::FaucetOff);
-      break;
-    case K::Fridge:
-      PlayState(player);
-      if (state == S::FridgeOpen) {
-        currentAnimationState = S::FridgeClose;
-        Cue(SoundState::FridgeClose);
-      } else if (state == S::FridgeClose) {
-        currentAnimationState = S::FridgeOpen;
-        Cue(SoundState::FridgeOpen);
-      }
-      break;
-    case K::Stove:
-      PlayState(player);
-      Toggle(S::StoveOn, S::StoveOff);
-      break;
-    case K::Circuit:
-      PlayState(player);
-      if (state == S::Screen_turn_off) currentAnimationState = S::None;
-      break;
-    case K::Bonnet:
-      PlayState(player);
-      if (state == S::BonnetOpening) {
-        currentAnimationState = S::BonnetClosing;
-        Cue(SoundState::BonetClosingsound);
-      } else if (state == S::BonnetClosing) {
-        currentAnimationState = S::BonnetOpening;
-        Cue(SoundState::BonetOpeningsound);
-      }
-      break;
+      if (OperateByTable(player)) DoorCue(player);
+      return;
+    case K::Window:
+    case K::BigWindow:
+      if (!OperateByTable(player)) return;
+      windowOpened = !windowOpened;
+      Cue(windowOpened ? SoundState::WindowOpen : SoundState::WindowClose);
+      return;
+    case K::Fan: {
+      OperateByTable(player);
+      // Operating the fan from its on state activates the level's fan object, from off deactivates it.
+      GameplayManager* level = LevelController(world());
+      engine::GameObject* fan = level ? level->Fan.Get() : nullptr;
+      if (fan && In(state, {S::FanOn, S::FanOff})) fan->SetActive(state == S::FanOn);
+      return;
+    }
     case K::EnergyDrink:
       PlayState(player);
       Cue(SoundState::DiffGrabSound);
       PickupGesture();
       CollectLog(world(), "Energy Collected During Gameplay: ", AnalyticsManager::Consts::Energy_Collected);
-      break;
+      return;
     case K::HintCollect:
       PlayState(player);
       Cue(SoundState::GrabGlass);
       PickupGesture();
       CollectLog(world(), "Hint Collected During Gameplay: ", AnalyticsManager::Consts::Hint_Collected);
       if (!MenuManager::Instance(world())->isPowerUpSkip) MissionRouting::StepCall(world(), "NoiseMachineLevel", "EffectOff");
-      break;
+      return;
     case K::LiftBell:
       Cue(SoundState::Elevator);
       Cue(SoundState::LiftFall);
       PlayState(player);
       SoundManager::Instance(world())->TutorialDialogues(6);
-      break;
+      return;
     case K::Elevator:
       if (In(state, {S::ElevatorDoorCloseBasement, S::ElevatorDoorClose})) {
         PlayState(player);
         Cue(SoundState::Elevator);
         Cue(SoundState::ElevatorCloseSound);
       }
-      break;
-    case K::Drawer:
-      PlayState(player);
-      for (int n = 0; n < 7; ++n) {
-        if (state == Offset(S::DrawerOpen1, n)) {
-          currentAnimationState = Offset(S::DrawerClose1, n);
-          Cue(SoundState::DrawerClose);
-        } else if (state == Offset(S::DrawerClose1, n)) {
-          currentAnimationState = Offset(S::DrawerOpen1, n);
-          Cue(SoundState::DrawerOpen);
-        }
-      }
-      break;
-    case K::Window:
-      OperateWindow(player, S::WindowOpenInside, S::WindowCloseInside, S::WindowOpenOutside, S::WindowCloseOutside);
-      break;
-    case K::BigWindow:
-      OperateWindow(player, S::BigWindowCloseLeft, S::BigWindowOpenLeft);
-      break;
-    case K::TV:
-      PlayState(player);
-      if (state == S::TvOn) {
-        currentAnimationState = S::TvClose;
-      } else if (state == S::TvClose) {
-        currentAnimationState = S::TvOn;
-        Cue(SoundState::TVOff);
-      }
-      break;
-    case K::CoffeeMachine:
-      PlayState(player);
-      currentAnimationState = S::CoffeeMachineOn;
-      Cue(SoundState::CoffeeMachineOn);
-      break;
-    case K::BathRoom:
-      PlayState(player);
-      Toggle(S::BathtabOn, S::BathtabOff);
-      Cue(SoundState::Bathtubvalve);
-      break;
-    case K::Lamp:
-      PlayState(player);
-      Toggle(S::LampLightOn, S::LampLightOff);
-      Cue(SoundState::Lamp);
-      break;
-    case K::CamMachine:
-      PlayState(player);
-      if (state == S::CamMachineOn) {
-        currentAnimationState = S::CamMachineOff;
-        Cue(SoundState::FanOff);
-        Cue(SoundState::Lamp);
-      } else if (state == S::CamMachineOff) {
-        currentAnimationState = S::CamMachineOn;
-        Cue(SoundState::FanOn);
-        Cue(SoundState::Lamp);
-      }
-      break;
-    case K::Fan: {
-      PlayState(player);
-      GameplayManager* level = LevelController(world());
-      engine::GameObject* fan = level ? level->Fan.Get() : nullptr;
-      if (state == S::FanOn) {
-        currentAnimationState = S::FanOff;
-        if (fan) fan->SetActive(true);
-      } else if (state == S::FanOff) {
-        currentAnimationState = S::FanOn;
-        Cue(SoundState::FanOn);
-        Cue(SoundState::Lamp);
-        if (fan) fan->SetActive(false);
-      }
-      break;
-    }
-    case K::BasinTab:
-      PlayState(player);
-      Toggle(S::BasinTabOn1, S::BasinTabOff1);
-      Toggle(S::BasinTabOn2, S::BasinTabOff2);
-      Cue(SoundState::KitchenSinkOnOff);
-      break;
-    case K::Holograph:
-      PlayState(player);
-      if (state == S::HolographOn) {
-        currentAnimationState = S::HolographOff;
-        Cue(SoundState::HologramOff);
-      } else if (state == S::HolographOff) {
-        currentAnimationState = S::HolographOn;
-        Cue(SoundState::HologramOn);
-      }
-      break;
-    case K::DrawingBoard:
-      PlayState(player);
-      currentAnimationState = S::DrawingBoardTurnOn;
-      break;
-    case K::RotateMachine:
-      PlayState(player);
-      Toggle(S::RotateMachineOn, S::RotateMachineOff);
-      break;
-    case K::Mug:
-      Cue(SoundState::PencilCup);
-      PlayState(player);
-      if (In(state, {S::MugDrop, S::MugDrop1})) currentAnimationState = S::None;
-      break;
-    case K::Glass:
-      PlayState(player);
-      Cue(SoundState::MagnificationGlass);
-      break;
-    case K::File:
-      PlayState(player);
-      Cue(SoundState::BlueFolder);
-      break;
-    case K::Checker:
-      Cue(SoundState::ChessMove);
-      PlayState(player);
-      for (int k = 0; k < 14; ++k)
-        if (k != 5) Toggle(Offset(S::Checker1MoveForward, 2 * k), Offset(S::Checker1MoveBack, 2 * k));
-      break;
-    case K::Radio:
-      PlayState(player);
-      if (state == S::RadioOn) {
-        currentAnimationState = S::RadioOff;
-        Cue(SoundState::RadioOn);
-      } else if (state == S::RadioOff) {
-        currentAnimationState = S::RadioOn;
-        Cue(SoundState::RadioOff);
-      }
-      break;
-    case K::Role:
-      Cue(SoundState::PaperScrollRoll);
-      PlayState(player);
-      if (In(state, {S::RoleScrollDown, S::RoleScrollBack})) {
-        Toggle(S::RoleScrollDown, S::RoleScrollBack);
-        Cue(SoundState::PaperScrollRoll);
-      }
-      break;
-    case K::Hanger:
-      PlayState(player);
-      if (state == S::Hanger1Move) {
-        Cue(SoundState::MetalHangerSound);
-      } else if (state == S::Hanger2Move) {
-        Cue(SoundState::WoodenHangerSound);
-      } else if (In(state, {S::Hanger3Drop, S::Hanger3Move})) {
-        Toggle(S::Hanger3Drop, S::Hanger3Move);
-        Cue(SoundState::WoodenStand);
-      }
-      break;
-    case K::Bin:
-      PlayState(player);
-      Cue(SoundState::MetalCylinder);
-      Toggle(S::Bin2Move, S::Bin2MoveBack);
-      break;
-    case K::RedBooks:
-      OperateRedBooks(player);
-      break;
-    case K::PageBook:
-      Cue(SoundState::PaperfloorMovement);
-      PlayState(player);
-      if (In(state, {S::BookPage1Move, S::BookPage4Move})) currentAnimationState = S::None;
-      break;
-    case K::Cooker:
-      PlayState(player);
-      Cue(SoundState::CookingPot);
-      break;
-    case K::Jar:
-      PlayState(player);
-      for (int k = 0; k < 4; ++k) {
-        if (state == Offset(S::Jar1LidMove, k)) {
-          currentAnimationState = Offset(S::Jar1LidMoveBack, k);
-          Cue(SoundState::JarClose);
-        } else if (state == Offset(S::Jar1LidMoveBack, k)) {
-          currentAnimationState = Offset(S::Jar1LidMove, k);
-          Cue(SoundState::JarOpen);
-        }
-      }
-      break;
-    case K::Lab:
-      PlayState(player);
-      if (state == S::LabSphereBubbles)
-        Cue(SoundState::BubblesSound);
-      else if (In(state, {S::LabCircleMove, S::LabCircle1Move, S::LabCircle2Move}))
-        Cue(SoundState::GlassTubeMovement);
-      break;
-    case K::Vas:
-      PlayState(player);
-      Cue(SoundState::VaseWebble);
-      break;
-    case K::BrownChair:
-      Cue(SoundState::ChairSlide);
-      PlayState(player);
-      Toggle(S::ChairMove, S::ChairMoveBack);
-      break;
-    case K::FramePicture:
-      PlayState(player);
-      if (state == S::PictureMove) currentAnimationState = S::None;
-      break;
-    case K::SwitchBoard:
-      PlayState(player);
-      Toggle(S::KitchenBulbOn, S::KitchenBulbOff);
-      Cue(SoundState::Elevator);
-      break;
-    case K::SkullFace:
-      PlayState(player);
-      if (state == S::SkullMove) {
-        Cue(SoundState::EvilSkullSound);
-      } else if (In(state, {S::FaceMove, S::FaceMoveBack})) {
-        Toggle(S::FaceMove, S::FaceMoveBack);
-        Cue(SoundState::SkullHeadMoveSound);
-      }
-      break;
-    case K::BrokenTable:
-      PlayState(player);
-      if (state == S::TableMove) {
-        currentAnimationState = S::None;
-        Cue(SoundState::WoodenTableFallSound);
-      }
-      break;
-    case K::BlueBook:
-      OperateBookRack(player);
-      break;
+      return;
     case K::Pin:
       if (EnemyAI* scientist = Scientist(world())) React(*scientist, "AnimPin");
-      break;
-    case K::BoxBasement:
-      PlayState(player);
-      if (state == S::BoxMove) currentAnimationState = S::None;
-      break;
-    case K::CircuitEnv:
-      PlayState(player);
-      Cue(SoundState::CircuitOff);
-      if (state == S::CircuitOffEnv) currentAnimationState = S::None;
-      break;
+      return;
     case K::SpeedBooster:
       PromptPowerUp("Need SpeedBooster?", "Would you like to Watch an Ad, and Get a Free SpeedBoster?",
                     &InteractableObjects::isSpeed);
-      break;
+      return;
     case K::SleepPortion:
       PromptPowerUp("Need SleepPortion?", "Would you like to Watch an Ad, and Get a Free Sleep Portion for Scientist?",
                     &InteractableObjects::isSleep);
-      break;
+      return;
     case K::EnergyUnlimited:
       PromptPowerUp("Need Unlimited Energy?", "Would you like to Watch an Ad, and Get Free Unlimited Energy?",
                     &InteractableObjects::isEnergy);
-      break;
-    case K::GlassBroken:
-      PlayState(player);
-      Cue(SoundState::GlassBrokenSound);
-      if (state == S::GlassBroken) currentAnimationState = S::None;
-      break;
+      return;
     case K::VendingMachine: {
       PlayState(player);
       GameplayManager* level = LevelController(world());
       if (VendingMachine* machine = level ? level->vendingMachine.Get() : nullptr) machine->ChecKItem();
-      break;
+      return;
     }
     case K::None: case K::Switch: case K::SinglePickupObject: case K::DoublePickupObject: case K::ElevatorMove:
     case K::Cake:
-      break;
+      return;
+    default:
+      OperateByTable(player);
+      return;
   }
 }
 
-void InteractableObjects::OperateDoor(engine::ClipPlayer& player, S openInside, S closeInside, S openOutside,
-                                      S closeOutside) {
-  if (player.IsPlaying()) return;
+bool InteractableObjects::OperateByTable(engine::ClipPlayer& player) {
+  const InteractableKind kind = InteractableKindOf(animationObject);
+  if (kind.waitsForClip && player.IsPlaying()) return false;
+  Cue(kind.before);
   PlayState(player);
-  const S state = currentAnimationState;
-  if (state == openInside || state == openOutside) {
-    SetPortal(player, true);
-    currentAnimationState = state == openInside ? closeInside : closeOutside;
-    // A door opened again before it closed by itself keeps only the newest close.
-    CancelInvoke("CloseDoor");
-    Invoke("CloseDoor", kDoorCloseDelay);
-  } else {
-    StartCoroutine(ClosePortalWhenClipEnds(&player));
-    currentAnimationState = S::None;
+  bool forward = false;
+  const InteractableToggle* pair = FindInteractableToggle(animationObject, currentAnimationState, forward);
+  bool portalOpened = false;
+  if (pair && forward) {
+    currentAnimationState = pair->b;
+    Cue(pair->toB);
+    if (pair->portal) {
+      SetPortal(player, true);
+      portalOpened = true;
+    }
+    const double closeAfter = pair->selfClose ? Tuning().*(pair->selfClose) : 0;
+    if (closeAfter > 0) {
+      // Opened again before it closed by itself: only the newest close stays.
+      CancelInvoke("CloseDoor");
+      Invoke("CloseDoor", closeAfter);
+    }
+  } else if (pair) {
+    currentAnimationState = pair->a;
+    Cue(pair->toA);
+  } else if (kind.otherwise) {
+    currentAnimationState = *kind.otherwise;
   }
+  if (!portalOpened && HasPortal(animationObject)) StartCoroutine(ClosePortalWhenClipEnds(&player));
+  Cue(kind.after);
+  return true;
+}
+
+void InteractableObjects::DoorCue(engine::ClipPlayer& player) {
   if (animationObject == K::DoubleDoor) {
     if (player.gameObject()->name() == "MainGateDoor") {
       Cue(SoundState::MainGateSound);
@@ -543,78 +298,16 @@ void InteractableObjects::OperateDoor(engine::ClipPlayer& player, S openInside, 
   }
 }
 
-void InteractableObjects::OperateWindow(engine::ClipPlayer& player, S first, S second, S third, S fourth) {
-  if (player.IsPlaying()) return;
-  windowOpened = !windowOpened;
-  PlayState(player);
-  const S state = currentAnimationState;
-  if (state == first)
-    currentAnimationState = second;
-  else if (third != S::None && state == third)
-    currentAnimationState = fourth;
-  else if (third == S::None && state == second)
-    currentAnimationState = first;  // the big window swings back and forth on one side
-  else
-    currentAnimationState = S::None;
-  Cue(windowOpened ? SoundState::WindowOpen : SoundState::WindowClose);
-}
-
-void InteractableObjects::OperateBookRack(engine::ClipPlayer& player) {
-  if (player.IsPlaying()) return;
-  PlayState(player);
-  if (currentAnimationState == S::BlueBookRackOpen) {
-    SetPortal(player, true);
-    currentAnimationState = S::BlueBookRackClose;
-    Cue(SoundState::SecretDoor);
-    CancelInvoke("CloseDoor");
-    Invoke("CloseDoor", kBookRackCloseDelay);
-  } else {
-    StartCoroutine(ClosePortalWhenClipEnds(&player));
-    currentAnimationState = currentAnimationState == S::BlueBookRackClose ? S::BlueBookRackOpen : S::None;
-  }
-}
-
-void InteractableObjects::OperateRedBooks(engine::ClipPlayer& player) {
-  struct Book {
-    S state;
-    SoundState cue;  // NONE: no cue
-    bool toNone;
-  };
-  static constexpr Book kBooks[] = {
-      {S::Books2Move, SoundState::BookSlide, true},       {S::Books3Move, SoundState::NONE, true},
-      {S::Books15Move, SoundState::NONE, true},           {S::Books18Move, SoundState::NONE, true},
-      {S::Books4Move, SoundState::BookRemoveDrop, true},  {S::Books5Move, SoundState::BooksTwirl, false},
-      {S::Books19Move, SoundState::BookRemoveDrop, true}, {S::Books20Move, SoundState::BookRemoveDrop, true},
-      {S::Books21Move, SoundState::BookMove, true},       {S::Books22Move, SoundState::BooksTwirl, true},
-      {S::Books23Move, SoundState::BookRemoveDrop, true}, {S::Books24Move, SoundState::BookMove, true},
-      {S::Books25Move, SoundState::BookSlide, true},
-  };
-  PlayState(player);
-  const S state = currentAnimationState;
-  if (In(state, {S::Books8Move, S::Books8MoveBack})) {
-    Toggle(S::Books8Move, S::Books8MoveBack);
-    return;
-  }
-  for (const Book& book : kBooks) {
-    if (book.state != state) continue;
-    if (book.toNone) currentAnimationState = S::None;
-    if (book.cue != SoundState::NONE) Cue(book.cue);
-    return;
-  }
-}
-
 void InteractableObjects::PlayState(engine::ClipPlayer& player) const {
   if (currentAnimationState != S::None) player.Play(engine::EnumName(currentAnimationState));
 }
 
-void InteractableObjects::Toggle(S a, S b) {
-  if (currentAnimationState == a)
-    currentAnimationState = b;
-  else if (currentAnimationState == b)
-    currentAnimationState = a;
-}
-
 void InteractableObjects::Cue(SoundState cue) const { GameManager::Instance(world())->ChangeState(cue); }
+
+void InteractableObjects::Cue(const Cues& cues) const {
+  for (SoundState cue : {cues.first, cues.second})
+    if (cue != SoundState::NONE) Cue(cue);
+}
 
 void InteractableObjects::SetPortal(engine::ClipPlayer& player, bool open) const {
   if (OcclusionPortal* portal = player.GetComponent<OcclusionPortal>())
@@ -678,17 +371,17 @@ void InteractableObjects::ClaimSpeed() {
   LevelEvent(world(), AnalyticsManager::Consts::SpeedPowerAd);
   Cue(SoundState::PowerUpGrabSoundSpeed);
   PickupGesture();
-  UserPrefs::currentPlayerSpeed = kBoostedSpeed;
+  UserPrefs::currentPlayerSpeed = Tuning().boostedPlayerSpeed;
   if (ControlPanel* controls = Controls(world())) {
-    controls->speedTimeDuration = kPowerUpSeconds;
+    controls->speedTimeDuration = Tuning().powerUpSeconds;
     ShowLabel(controls->speedTimer.Get(), true);
   }
   StartCoroutine(SpeedBoostEnds());
 }
 
 engine::Routine InteractableObjects::SpeedBoostEnds() {
-  co_await engine::WaitForSeconds(kPowerUpSeconds);
-  UserPrefs::currentPlayerSpeed = kNormalSpeed;
+  co_await engine::WaitForSeconds(Tuning().powerUpSeconds);
+  UserPrefs::currentPlayerSpeed = Tuning().normalPlayerSpeed;
   if (ControlPanel* controls = Controls(world())) {
     controls->speedTimeDuration = 0;
     ShowLabel(controls->speedTimer.Get(), false);
@@ -706,7 +399,7 @@ void InteractableObjects::ClaimSleep() {
   Cue(SoundState::PowerUpGrabSound);
   PickupGesture();
   if (ControlPanel* controls = Controls(world())) {
-    controls->sleepTimeDuration = kPowerUpSeconds;
+    controls->sleepTimeDuration = Tuning().powerUpSeconds;
     ShowLabel(controls->sleepTimer.Get(), true);
   }
   if (EnemyAI* scientist = Scientist(world())) {
@@ -723,7 +416,8 @@ void InteractableObjects::ClaimEnergy() {
   Cue(SoundState::EnergyUsed);
   PickupGesture();
   // The unlimited-energy period is the stored deadline the counters canvas counts down to.
-  UserPrefs::energyUnlimitedTimeDiffernce = engine::AddSeconds(world().clock().LocalNow(), 15 * 60);
+  UserPrefs::energyUnlimitedTimeDiffernce =
+      engine::AddSeconds(world().clock().LocalNow(), Tuning().unlimitedEnergySeconds);
   UserPrefs::EnergyUnilimitedTimer();
   if (EngeryBarManager* meter = world().FindObjectOfType<EngeryBarManager>(true)) {
     meter->energyFull = true;

@@ -18,6 +18,8 @@ class Transform;
 
 namespace game {
 
+struct Cues;
+
 /// A house object the player or the scientist can operate (doors, drawers, appliances, books,
 /// the lift, the power-up dispensers …), or an item that can be carried, for which only the hand
 /// poses matter. Operating it plays the clip named after its current state, moves it to the
@@ -67,14 +69,6 @@ class InteractableObjects : public engine::Component {
   engine::Vec3 finalRotation{0.0f};
   engine::Vec3 finalScale{1.0f};
 
-  /// Seconds until a door or the book rack closes itself after opening.
-  static constexpr double kDoorCloseDelay = 3;
-  static constexpr double kBookRackCloseDelay = 5;
-  /// Player speeds with and without the speed power-up, and how long the power-ups last.
-  static constexpr int kBoostedSpeed = 9;
-  static constexpr int kNormalSpeed = 6;
-  static constexpr float kPowerUpSeconds = 60;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -82,19 +76,18 @@ class InteractableObjects : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
 
  private:
-  /// The kind table: what operating an object of this kind does.
+  /// What operating an object of this kind does: the kinds with their own code, and the
+  /// table-driven rest (InteractableKinds).
   void Operate(engine::ClipPlayer& player);
-  void OperateDoor(engine::ClipPlayer& player, AnimationState openInside, AnimationState closeInside,
-                   AnimationState openOutside, AnimationState closeOutside);
-  void OperateWindow(engine::ClipPlayer& player, AnimationState first, AnimationState second,
-                     AnimationState third = AnimationState::None, AnimationState fourth = AnimationState::None);
-  void OperateBookRack(engine::ClipPlayer& player);
-  void OperateRedBooks(engine::ClipPlayer& player);
+  /// Plays the state's clip and moves along the kind's pair with its cues; false when the kind
+  /// waits for a playing clip and nothing happened.
+  bool OperateByTable(engine::ClipPlayer& player);
+  /// A door's open flag and its cue, for the player only; the main gate has its own.
+  void DoorCue(engine::ClipPlayer& player);
   /// Plays the clip named after the current state.
   void PlayState(engine::ClipPlayer& player) const;
-  /// Moves between the two states of a pair; any other state stays.
-  void Toggle(AnimationState a, AnimationState b);
   void Cue(SoundState cue) const;
+  void Cue(const Cues& cues) const;
   void SetPortal(engine::ClipPlayer& player, bool open) const;
   engine::Routine ClosePortalWhenClipEnds(engine::ClipPlayer* clipPlayer);
   bool TriggeredByPlayer() const;

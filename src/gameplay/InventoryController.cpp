@@ -12,6 +12,7 @@
 #include "economy/ItemPurchase.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/PlayerController.h"
 #include "platform/Enum.h"
@@ -139,7 +140,7 @@ void InventoryController::SwapObject() {
 }
 
 engine::Routine InventoryController::SwapDelay() {
-  co_await engine::WaitForSeconds(kSwapDelaySeconds);
+  co_await engine::WaitForSeconds(GameplayTunables::Get().inventory.swapDelaySeconds);
   // The slots may have moved meanwhile: the indexes are read now.
   if (!emptySlot) {
     engine::Log::Debug("inventory", "previous item: ", previousItem, " | selected item: ", selectedItem);

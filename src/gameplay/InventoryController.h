@@ -31,8 +31,6 @@ class PlayerController;
 class InventoryController : public engine::Component {
  public:
   static constexpr int kCapacity = 4;
-  /// Seconds between choosing a slot and its item appearing in the hand.
-  static constexpr double kSwapDelaySeconds = 0.25;
 
   static void Describe(engine::TypeBuilder<InventoryController>& t);
 

@@ -14,6 +14,7 @@
 #include "enemy/ThreatRange.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/MissionRouting.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
@@ -116,9 +117,10 @@ void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
 }
 
 float PlayerController::MovementSpeedFor(int32_t currentPlayerSpeed, bool lowEnergy, bool isCrouching) {
+  const PlayerTuning& tuning = GameplayTunables::Get().player;
   float speed = static_cast<float>(currentPlayerSpeed);
-  if (lowEnergy) speed /= 3;
-  if (isCrouching) speed /= 3;
+  if (lowEnergy) speed /= tuning.lowEnergySpeedDivisor;
+  if (isCrouching) speed /= tuning.crouchSpeedDivisor;
   return speed;
 }
 

@@ -10,26 +10,8 @@
 #include "platform/physics/Collision.h"
 
 namespace game {
-namespace {
-
-using S = SoundState;
-
-const std::vector<PlayerFoot::Surface>& Surfaces() {
-  static const std::vector<PlayerFoot::Surface> surfaces = {
-      {"Ground_Outdoor", true, 1, {S::OutDoor, S::BasementOff}, false},
-      {"Ground_Indoor", false, 3, {S::InDoor, S::BasementOff, S::OutdoorAmbienceOff}, true},
-      {"Ground_Grass", false, 5, {S::Grass, S::BasementOff, S::OutdoorAmbienceOn}, false},
-      {"Concerete", false, 1, {S::Concerete, S::BasementOff, S::OutdoorAmbienceOn}, false},
-      {"Stairs", false, 4, {S::Stairs, S::BasementOff, S::OutdoorAmbienceOff}, false},
-      {"Basement", false, 6, {S::Basement, S::OutdoorAmbienceOff, S::BasementAmbience}, false},
-  };
-  return surfaces;
-}
-
-}  // namespace
-
 const PlayerFoot::Surface* PlayerFoot::SurfaceFor(std::string_view tag) {
-  for (const Surface& surface : Surfaces()) {
+  for (const Surface& surface : GameplayTunables::Get().feet.surfaces) {
     const bool matches = surface.exact ? tag == surface.tag : tag.find(surface.tag) != std::string_view::npos;
     if (matches) return &surface;
   }

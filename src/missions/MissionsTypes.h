@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the level scripts and the mission framework's components under their class names.
+/// The level scripts, by the class names the level templates use.
 void RegisterMissionsTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

@@ -48,6 +48,12 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--windowed", "10x10"}, "bad value for --windowed"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"headless"}, "unknown option headless"},
+      {{"--frame-time", "5"}, "bad value for --frame-time"},
+      {{"--frame-time", "0.00001"}, "bad value for --frame-time"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
+      {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
+      {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
+      {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

@@ -46,6 +46,7 @@ TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
       {"clock 5\n", "s:1: clock takes +SECONDS"},
       {"clock +x\n", "s:1: clock takes +SECONDS"},
       {"clock +1e10\n", "s:1: clock takes +SECONDS"},
+      {"ju\x01mp\n", "s:1: unknown input step 'ju\\x01mp'"},
       {"expect frames ~ 3\n", "s:1: expect takes PATH OP VALUE"},
       {"expect frames\n", "s:1: expect takes PATH OP VALUE"},
       {"key\n", "s:1: key takes one key name"},

@@ -38,6 +38,24 @@ if(NOT rc EQUAL 3)
   message(FATAL_ERROR "a run that cannot reach the state gave ${rc}:\n${err}")
 endif()
 
+# Runs that end before what they were asked for say so and do not pass for a success.
+file(WRITE "${data}/long.script" "wait\t0.5\nwait 100\n")
+execute_process(COMMAND "${BIN}" --headless --script "${data}/long.script" --seconds 2 --data-dir "${data}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "long.script:2 with 1 script steps left")
+  message(FATAL_ERROR "a script cut short gave ${rc}:\n${err}")
+endif()
+execute_process(COMMAND "${BIN}" --headless --scene Loading --level 2 --frames 30 --data-dir "${data}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "level 2 never started")
+  message(FATAL_ERROR "a level that never started gave ${rc}:\n${err}")
+endif()
+execute_process(COMMAND "${BIN}" --headless --script "${data}" --data-dir "${data}"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "is a folder, not a script")
+  message(FATAL_ERROR "a folder given as a script gave ${rc}:\n${err}")
+endif()
+
 execute_process(COMMAND "${BIN}" --headless --no-such-flag RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: prankhouse")
   message(FATAL_ERROR "a bad flag gave ${rc} and:\n${err}")

@@ -16,6 +16,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/services/video/StreamingAssets.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(CatalogueContentTest, TwentyLevelsWithASubObjectiveForEveryStepOfTheirMis
   const ItemManager* items = Catalogue<ItemManager>("ItemManager");
   ASSERT_NE(items, nullptr);
   float anger = 0;
+  int videos = 0;
   for (size_t n = 0; n < catalogue->levels.size(); ++n) {
     const LevelBO& level = catalogue->levels[n];
     SCOPED_TRACE("level " + std::to_string(n) + " " + level.levelName);
@@ -90,8 +92,13 @@ TEST_F(CatalogueContentTest, TwentyLevelsWithASubObjectiveForEveryStepOfTheirMis
     for (const std::string* video : {&level.levelIntro, &level.levelOutro}) {
       EXPECT_EQ(video->find('/'), std::string::npos) << *video;
       EXPECT_TRUE(video->empty() || video->ends_with(".mp4")) << *video;
+      if (!video->empty()) {
+        ++videos;
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::StreamingAssets::Path() / "LevelVideos" / *video)) << *video;
+      }
     }
   }
+  EXPECT_GE(videos, 10) << "intro and outro clips for five levels at least";
   EXPECT_FLOAT_EQ(anger, 100) << "the anger meter is full exactly when every level is cleared";
 }
 

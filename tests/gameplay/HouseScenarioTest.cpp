@@ -18,6 +18,7 @@
 #include "gameplay/BasementManager.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
@@ -479,7 +480,7 @@ TEST_F(HouseScenarioTest, TheBasementRoundTripLandsOnTheFixedPositions) {
   const double scale = world.time().timeScale();
 
   lift->PlayerPositionBasement();
-  Seconds(BasementManager::kMoveDownSeconds - 0.2);
+  Seconds(GameplayTunables::Get().basement.moveDownSeconds - 0.2);
   EXPECT_GT(player->transform()->position().y, 0.0f) << "moved before the overlay covered the screen";
   Seconds(1.5);
   engine::Vec3 at = player->transform()->position();

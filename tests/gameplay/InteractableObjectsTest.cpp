@@ -383,6 +383,45 @@ TEST_F(ObjectsFixture, CheckerSixKeepsItsStateAndReplaysItsClip) {
   }
 }
 
+TEST_F(ObjectsFixture, EveryMemberOfANumberedFamilyMovesThroughItsOwnPair) {
+  struct Family {
+    const char* kind;
+    std::string (*there)(int);
+    std::string (*back)(int);
+    Names toThere;
+    Names toBack;
+    std::vector<int> members;
+  };
+  const Family families[] = {
+      {"Drawer", [](int n) { return "DrawerOpen" + std::to_string(n); },
+       [](int n) { return "DrawerClose" + std::to_string(n); }, {"DrawerClose"}, {"DrawerOpen"}, {1, 2, 3, 4, 5, 6, 7}},
+      {"Jar", [](int k) { return "Jar" + std::to_string(k) + "LidMove"; },
+       [](int k) { return "Jar" + std::to_string(k) + "LidMoveBack"; }, {"JarClose"}, {"JarOpen"}, {1, 2, 3, 4}},
+      {"Checker", [](int k) { return "Checker" + std::to_string(k) + "MoveForward"; },
+       [](int k) { return "Checker" + std::to_string(k) + "MoveBack"; }, {"ChessMove"}, {"ChessMove"},
+       {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14}},
+  };
+  for (const Family& family : families) {
+    for (int member : family.members) {
+      engine::GameObject* root = Spawn(family.kind);
+      engine::GameObject* sight = root->GetComponentInChildren<engine::BoxCollider>()->gameObject();
+      sight->SetName(family.there(member));
+      auto* object = root->GetComponent<InteractableObjects>();
+      auto* clips = root->GetComponent<engine::ClipPlayer>();
+      TakeCues();
+      Use(*sight);
+      EXPECT_EQ(clips->playingClip(), family.there(member));
+      EXPECT_EQ(engine::EnumName(object->currentAnimationState), family.back(member));
+      EXPECT_EQ(TakeCues(), family.toThere) << family.there(member);
+      Seconds(1.6);
+      Use(*sight);
+      EXPECT_EQ(clips->playingClip(), family.back(member));
+      EXPECT_EQ(engine::EnumName(object->currentAnimationState), family.there(member));
+      EXPECT_EQ(TakeCues(), family.toBack) << family.back(member);
+    }
+  }
+}
+
 TEST_F(ObjectsFixture, TheLiftClosesWithItsCues) {
   for (const char* state : {"ElevatorDoorClose", "ElevatorDoorCloseBasement"}) {
     engine::GameObject* lift = Spawn("Elevator");

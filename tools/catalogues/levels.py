@@ -80,7 +80,7 @@ LEVELS = [
   dict(name="Blackout Monitors", render=["Monitors", "Hammer", "BlueCard"], roam="Both", coins=170, time=210, anger=5,
        objective="He spies on the whole street from his control room. Ring the door bell to lure him away, sneak in "
                  "with the blue card and give those monitors a hammer-sized goodbye.",
-       recommended=["Hammer", "MasterKeyBlue", "BearTrap"], intro="Level6_Intro.mp4", outro="Level6_Outro.mp4",
+       recommended=["Hammer", "MasterKeyBlue", "BearTrap"], intro="", outro="",
        steps=[
     ("Find the hammer", ["A wooden handle with a heavy grey head.", "Check the tool shelves."], I("Hammer")),
     ("Ring the door bell", ["The bell is next to the front door.", "He always runs to answer it. That's your chance!"], T("DoorBell")),
@@ -91,7 +91,7 @@ LEVELS = [
   dict(name="Spider Surprise", render=["GiftBoxOpen", "Spider", "DuctTape"], roam="Ground", coins=200, time=270, anger=5,
        objective="It's the scientist's birthday and he deserves a present he'll never forget. Cut open the gift, pop a "
                  "big hairy spider inside, tape it shut and leave it on his table.",
-       recommended=["PaperCutter", "Gloves", "Cake"], intro="Level7_Intro.mp4", outro="Level7_Outro.mp4",
+       recommended=["PaperCutter", "Gloves", "Cake"], intro="", outro="",
        steps=[
     ("Find the paper cutter", ["A yellow box cutter with a sharp blade.", "Desks and drawers are good places to look."], I("PaperCutter")),
     ("Cut open the gift box", ["The gift box is on the table.", "Hold the cutter, look at the lid and press Interact."], T("GiftBoxOpen")),
@@ -106,7 +106,7 @@ LEVELS = [
   dict(name="Hot Shower", render=["Geyser", "PipeRanch", "BathTap"], roam="Ground", coins=200, time=240, anger=5,
        objective="The scientist loves his ice-cold morning bath. Let's make it a little warmer... a LOT warmer. Close "
                  "the main valve, set the bath to hot and crank up the geyser.",
-       recommended=["PipeRanch", "Crowbar", "Firecracker"], intro="Level8_Intro.mp4", outro="Level8_Outro.mp4",
+       recommended=["PipeRanch", "Crowbar", "Firecracker"], intro="", outro="",
        steps=[
     ("Find the pipe wrench", ["A big red wrench for big rusty pipes.", "Look near the tools."], I("PipeRanch")),
     ("Close the main water valve", ["The main valve is in the utility corner.", "Hold the wrench, look at the valve and press Interact."], T("MainValve")),
@@ -116,7 +116,7 @@ LEVELS = [
   dict(name="Toxic Brew", render=["Beaker", "RedBeaker", "GreenBeaker"], roam="First", coins=220, time=240, anger=5,
        objective="He's brewing a pesticide to zap every bug in the garden. Read his formula, tip in the wrong "
                  "chemicals and watch his experiment bubble over.",
-       recommended=["MasterKeyGreen", "LockPick", "SleepingPills"], intro="Level9_Intro.mp4", outro="Level9_Outro.mp4",
+       recommended=["MasterKeyGreen", "LockPick", "SleepingPills"], intro="", outro="",
        steps=[
     ("Read the formula on the chalk board", ["The chalk board hangs in the lab.", "Just look at it to read the formula."], T("ChalkBoard")),
     ("Grab the red beaker", ["The formula needs something red.", "Beakers are small glass cups."], I("RedBeaker")),
@@ -127,7 +127,7 @@ LEVELS = [
   dict(name="Itchy Coat", render=["Coat", "ItchingPowder"], roam="Ground", coins=220, time=180, anger=5,
        objective="His favourite coat hangs on the stand by the door. A pinch of itching powder and he'll be dancing "
                  "all day long. Gloves on: you don't want to itch too!",
-       recommended=["ItchingPowder", "Gloves", "Pin"], intro="Level10_Intro.mp4", outro="Level10_Outro.mp4",
+       recommended=["ItchingPowder", "Gloves", "Pin"], intro="", outro="",
        steps=[
     ("Find the itching powder", ["A pink box with a white top.", "It's hidden somewhere around the house."], I("ItchingPowder")),
     ("Put on the gloves", ["Itching powder makes YOU itch too.", "Pick up the gloves to wear them."], I("Gloves")),
@@ -136,7 +136,7 @@ LEVELS = [
   dict(name="Hot Seat", render=["Sofa", "StoneSlabRed", "MatchBox"], roam="Ground", coins=250, time=300, anger=6,
        objective="After lunch the scientist always drops into the same sofa seat. Heat a stone slab on the stove, hide "
                  "it in his seat and cover it up. Hot seat!",
-       recommended=["Gloves", "Napkin", "BearTrap"], intro="Level11_Intro.mp4", outro="Level11_Outro.mp4",
+       recommended=["Gloves", "Napkin", "BearTrap"], intro="", outro="",
        steps=[
     ("Find the stone slab", ["A flat grey stone.", "It's heavy, but you can carry it."], I("StoneSlab")),
     ("Put the slab on the stove", ["The stove is in the kitchen.", "Slab first, fire second!"], T("Stove")),
@@ -150,7 +150,7 @@ LEVELS = [
   dict(name="Stink Gun", render=["Controller", "Hammer"], roam="First", coins=250, time=210, anger=6,
        objective="He built a stink gun to spray the whole town with rotten-egg gas. Get into his control room with "
                  "the blue card and hammer its controller before he presses the button.",
-       recommended=["Hammer", "MasterKeyRed", "Salt"], intro="Level12_Intro.mp4", outro="Level12_Outro.mp4",
+       recommended=["Hammer", "MasterKeyRed", "Salt"], intro="", outro="",
        steps=[
     ("Grab the blue key card", ["The blue card opens the control room.", "Swipe the blue one at the reader. The red one sets off the alarm!"], I("BlueCard")),
     ("Find the hammer", ["A hammer will do the trick.", "It turns up once you have the card."], I("Hammer")),
@@ -159,7 +159,7 @@ LEVELS = [
   dict(name="Cement Soup", render=["Soup", "CementPack", "Spon"], roam="Ground", coins=270, time=240, anger=6,
        objective="Lunch is served: a hearty bowl of cement soup! Sneak the cement into his soup, give it a good stir "
                  "and watch him chew... and chew... and chew.",
-       recommended=["MasterKeyBlue", "Cake", "Firecracker"], intro="Level13_Intro.mp4", outro="Level13_Outro.mp4",
+       recommended=["MasterKeyBlue", "Cake", "Firecracker"], intro="", outro="",
        steps=[
     ("Grab the cement pack", ["A grey bag of cement.", "It's behind a locked door: the blue master key opens it."], I("CementPack")),
     ("Find his soup bowl", ["He never eats without his bowl.", "Check the kitchen."], I("SoupBowl")),
@@ -170,7 +170,7 @@ LEVELS = [
   dict(name="Funny Pages", render=["BookTable", "EvilBook", "FunnyPages"], roam="First", coins=270, time=270, anger=6,
        objective="His evil experiment book is full of nasty plans. Let's improve it: glue funny pages inside and put "
                  "it back on the rack before he reads it.",
-       recommended=["Crowbar", "Scissors", "SleepingPills"], intro="Level14_Intro.mp4", outro="Level14_Outro.mp4",
+       recommended=["Crowbar", "Scissors", "SleepingPills"], intro="", outro="",
        steps=[
     ("Find his evil experiment book", ["A dark purple book with a skull on the cover.", "It lives on the book rack in the study."], I("EvilBook")),
     ("Put the book on the study table and open it", ["Hold the book, look at the study table and press Interact.",
@@ -184,7 +184,7 @@ LEVELS = [
   dict(name="Lights Out, Tree", render=["ChristmasTree", "Circuit", "WireCutter"], roam="Ground", coins=300, time=240, anger=6,
        objective="His Christmas tree blinks so brightly that nobody on the street can sleep. Kill the power, put on "
                  "gloves and snip the red wire. Only the red one!",
-       recommended=["Gloves", "Plier", "BearTrap"], intro="Level15_Intro.mp4", outro="Level15_Outro.mp4",
+       recommended=["Gloves", "Plier", "BearTrap"], intro="", outro="",
        steps=[
     ("Switch off the circuit breaker", ["The circuit breaker is in the utility corner.", "Switching it off also stops the electric traps."], T("Circuit")),
     ("Put on the gloves", ["Wires are dangerous, even with the power off.", "Pick up the gloves to wear them."], I("Gloves")),
@@ -195,7 +195,7 @@ LEVELS = [
   dict(name="Scary Holograph", render=["Holograph", "CodePanel", "BlueCard"], roam="First", coins=300, time=270, anger=6,
        objective="His holograph projects scary monsters to keep kids away from his house. Sneak into the control room, "
                  "change its code, and let's see who gets scared now.",
-       recommended=["MasterKeyGreen", "Screwdriver", "Pin"], intro="Level16_Intro.mp4", outro="Level16_Outro.mp4",
+       recommended=["MasterKeyGreen", "Screwdriver", "Pin"], intro="", outro="",
        steps=[
     ("Swipe the blue key card at the reader", ["Find the blue card first.", "The card reader is next to the control room door. Not the red card!"], T("CardReader")),
     ("Turn on the holograph screen", ["The screen is in the control room.", "Look at it and press Interact."], T("Holograph")),
@@ -206,7 +206,7 @@ LEVELS = [
   dict(name="Reverse Reaction", render=["Beaker", "Glasses", "H2SO4"], roam="Both", coins=320, time=300, anger=6,
        objective="He's mixing a formula to shrink the neighbours' dog. Reverse the reaction: power down his traps, read "
                  "the board and pour the wrong mix into his beaker. Safety glasses on!",
-       recommended=["ChemicalRed", "ChemicalOrange", "LockPick"], intro="Level17_Intro.mp4", outro="Level17_Outro.mp4",
+       recommended=["ChemicalRed", "ChemicalOrange", "LockPick"], intro="", outro="",
        steps=[
     ("Switch off the circuit breaker", ["The lab is full of electric traps.", "The circuit breaker is in the utility corner downstairs."], T("Circuit")),
     ("Read the formula on the chalk board", ["The chalk board is in the lab.", "Just look at it to read the formula."], T("ChalkBoard")),
@@ -217,7 +217,7 @@ LEVELS = [
   dict(name="Chimney Blast", render=["Chimney", "RedBeaker", "OilBottle"], roam="Both", coins=350, time=300, anger=6,
        objective="The scientist is warming his toes by the fireplace. Let's give his chimney a colourful surprise: three "
                  "chemicals down the flue and... KABOOM, soot everywhere!",
-       recommended=["Gloves", "KerosineOil", "Firecracker"], intro="Level18_Intro.mp4", outro="Level18_Outro.mp4",
+       recommended=["Gloves", "KerosineOil", "Firecracker"], intro="", outro="",
        steps=[
     ("Put on the gloves", ["Chemicals burn bare hands.", "Pick up the gloves to wear them."], I("Gloves")),
     ("Switch off the circuit breaker", ["The circuit breaker showed up once your gloves were on.", "Switching it off stops the electric traps."], T("Circuit")),
@@ -229,7 +229,7 @@ LEVELS = [
   dict(name="Engine Trouble", render=["Car", "PipeCap", "KerosineOil"], roam="Ground", coins=400, time=330, anger=7,
        objective="His shiny car is his pride and joy. Cut the engine's red wire and pour kerosine into the pipe: next "
                  "time he starts it, it will cough like an old dragon.",
-       recommended=["Gloves", "KerosineOil", "ScrewRanch"], intro="Level19_Intro.mp4", outro="Level19_Outro.mp4",
+       recommended=["Gloves", "KerosineOil", "ScrewRanch"], intro="", outro="",
        steps=[
     ("Switch off the circuit breaker", ["The circuit breaker is in the utility corner.", "No power, no electric traps."], T("Circuit")),
     ("Check out his car", ["The car is parked in the garage.", "Just take a good look at it."], T("Car")),

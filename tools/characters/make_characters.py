@@ -79,6 +79,10 @@ scientist = {
   {"name": "HandPickup", "position": [0.3, 1.05, -0.35]},
   {"name": "TargetTransform", "position": [0, 1.0, -0.55]},
   {"name": "DogFollow", "position": [0.8, 0, 0.8]},
+  # What he sees, drawn into the HUD's inset while the player has it open.
+  {"name": "EnemyCamera", "position": [0, 1.72, -0.2], "rotation": [-10, 0, 0], "active": False,
+   "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
+                   "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
   {"name": "ThreatRange",
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
                   {"type": "ThreatRange", "enemyController": "Scientist"}]}

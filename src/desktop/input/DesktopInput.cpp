@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/Log.h"
@@ -194,7 +196,53 @@ void DesktopInput::OnPadRemoved(int32_t instance) {
   pads_.erase(it);
 }
 
+std::string DesktopInput::Glyph(std::string_view key, InputDevice device) const {
+  for (size_t a = 0; a < settings_.bindings.size(); ++a) {
+    if (InputSettings::KeyOf(static_cast<Action>(a)) != key) continue;
+    const InputSettings::Binding& b = settings_.bindings[a];
+    if (device == InputDevice::Gamepad) {
+      if (b.gamepadButtons.empty()) return {};
+      switch (b.gamepadButtons.front()) {
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LS";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RS";
+        default: break;
+      }
+      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b.gamepadButtons.front()));
+      std::string glyph = name ? name : "";
+      for (char& c : glyph) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return glyph;
+    }
+    if (!b.keys.empty()) {
+      const std::string name = SDL_GetKeyName(b.keys.front());
+      return name == "Escape" ? "Esc" : name;
+    }
+    if (!b.mouseButtons.empty()) return b.mouseButtons.front() == SDL_BUTTON_RIGHT ? "RMB" : "Mouse";
+    return {};
+  }
+  return {};
+}
+
 void DesktopInput::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+      device_ = InputDevice::KeyboardMouse;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID) device_ = InputDevice::KeyboardMouse;
+      break;
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) device_ = InputDevice::Touch;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      device_ = InputDevice::Gamepad;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (std::abs(static_cast<int>(e.caxis.value)) > 16000) device_ = InputDevice::Gamepad;
+      break;
+    default: break;
+  }
   switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -261,6 +309,11 @@ void DesktopInput::Poll(double deltaSeconds, InputFrame& frame) {
     look += Vec2(stick.x, settings_.invertY ? -stick.y : stick.y) * settings_.gamepadLookSpeed * seconds;
   }
   frame.look += look;
+
+  if (reportedDevice_ != device_) {
+    frame.device = device_;
+    reportedDevice_ = device_;
+  }
 
   const Vec2 stick = CurrentStick();
   if (stick != reportedStick_) {

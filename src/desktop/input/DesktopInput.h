@@ -3,7 +3,10 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +61,13 @@ class DesktopInput : public InputSource {
   /// edge to 1 at full tilt.
   static Vec2 StickFromAxes(int16_t x, int16_t y, float deadZone);
 
+  /// What the on-screen button of an action key shows on a device: its first key (or mouse
+  /// button) binding, or its first pad button; empty when it has none.
+  std::string Glyph(std::string_view key, InputDevice device) const;
+  /// The device the player used last: the keyboard and mouse until another speaks (the frame
+  /// loop starts the touch controls in that layout); Poll reports each change.
+  InputDevice device() const { return device_; }
+
   /// Controllers connected now (opened through SDL, or seen in events).
   size_t controllerCount() const { return pads_.size(); }
 
@@ -104,6 +114,8 @@ class DesktopInput : public InputSource {
   std::vector<KeyInput> keys_;
   Vec2 look_{0, 0};
   Vec2 reportedStick_{0, 0};
+  InputDevice device_ = InputDevice::KeyboardMouse;
+  InputDevice reportedDevice_ = InputDevice::KeyboardMouse;
 };
 
 }  // namespace engine

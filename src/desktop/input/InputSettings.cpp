@@ -21,9 +21,9 @@ using json = nlohmann::json;
 using Action = InputSettings::Action;
 
 constexpr std::array<std::string_view, InputSettings::kActionCount> kActionNames = {
-    "forward", "back", "left", "right", "use", "throw", "crouch", "reveal", "jump", "pause"};
+    "forward", "back", "left", "right", "use", "throw", "crouch", "reveal", "jump", "pause", "hint", "tools", "status"};
 constexpr std::array<std::string_view, InputSettings::kActionCount> kActionKeys = {
-    "", "", "", "", "U", "T", "C", "R", "J", "Escape"};
+    "", "", "", "", "U", "T", "C", "R", "J", "Escape", "Hint", "Tools", "Status"};
 
 struct MouseButtonName {
   std::string_view name;
@@ -182,6 +182,9 @@ InputSettings InputSettings::Defaults() {
   keys(Action::Reveal, {SDLK_r});
   keys(Action::Jump, {SDLK_SPACE});
   keys(Action::Pause, {SDLK_ESCAPE});
+  keys(Action::Hint, {SDLK_h});
+  keys(Action::Tools, {SDLK_i});
+  keys(Action::Status, {SDLK_TAB});
   s.binding(Action::Throw).mouseButtons = {SDL_BUTTON_RIGHT};
   pad(Action::Forward, SDL_CONTROLLER_BUTTON_DPAD_UP);
   pad(Action::Back, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -193,6 +196,8 @@ InputSettings InputSettings::Defaults() {
   pad(Action::Reveal, SDL_CONTROLLER_BUTTON_Y);
   pad(Action::Jump, SDL_CONTROLLER_BUTTON_A);
   pad(Action::Pause, SDL_CONTROLLER_BUTTON_START);
+  pad(Action::Hint, SDL_CONTROLLER_BUTTON_BACK);
+  pad(Action::Tools, SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   return s;
 }
 

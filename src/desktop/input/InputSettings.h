@@ -22,8 +22,8 @@ namespace engine {
 /// the file keeps its default binding; an empty list unbinds it.
 class InputSettings {
  public:
-  enum class Action { Forward, Back, Left, Right, Use, Throw, Crouch, Reveal, Jump, Pause };
-  static constexpr size_t kActionCount = 10;
+  enum class Action { Forward, Back, Left, Right, Use, Throw, Crouch, Reveal, Jump, Pause, Hint, Tools, Status };
+  static constexpr size_t kActionCount = 13;
   static constexpr std::string_view kFileName = "input.json";
 
   struct Binding {
@@ -44,16 +44,17 @@ class InputSettings {
   float gamepadLookSpeed = 180;
 
   /// The bindings above: WASD and arrows, E use, Q or the right button throw, C or Ctrl crouch,
-  /// R reveal, Space jump, Escape pause; gamepad d-pad moves, A jump, X use, B crouch, Y reveal,
-  /// right shoulder throw, Start pause.
+  /// R reveal, Space jump, Escape pause, H hint, I tools, Tab status; gamepad d-pad moves, A jump,
+  /// X use, B crouch, Y reveal, right shoulder throw, Start pause, Back hint, left shoulder tools.
   static InputSettings Defaults();
 
   Binding& binding(Action action) { return bindings[static_cast<size_t>(action)]; }
   const Binding& binding(Action action) const { return bindings[static_cast<size_t>(action)]; }
   /// The action's name in the file: "forward", "back", "left", "right", "use", "throw",
-  /// "crouch", "reveal", "jump", "pause".
+  /// "crouch", "reveal", "jump", "pause", "hint", "tools", "status".
   static std::string_view ActionName(Action action);
-  /// The touch-controls key an action presses ("U", "T", "C", "R", "J", "Escape"); empty for the
+  /// The touch-controls key an action presses ("U", "T", "C", "R", "J", "Escape", "Hint", "Tools",
+  /// "Status"); empty for the
   /// four movement actions, which steer the stick instead.
   static std::string_view KeyOf(Action action);
 

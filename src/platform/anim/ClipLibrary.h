@@ -53,7 +53,8 @@ class ClipLibrary {
   /// Where a content name lives: an absolute path stays as it is, anything else is under
   /// <content>/clips/ (PRANKHOUSE_CONTENT_DIR); `suffix` is added unless the name ends in ".json".
   static std::filesystem::path PathOf(std::string_view name, std::string_view suffix = ".json");
-  /// Moves the content root for every later load (a frontend run with another content folder).
+  /// Moves the content root (ContentRoot: clip libraries, navmesh bakes and data files) for
+  /// every later load, for a frontend run with another content folder.
   static void SetContentRoot(std::filesystem::path root);
   static const std::filesystem::path& ContentRoot();
 

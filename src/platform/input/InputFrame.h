@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// What the player's input came from.
+enum class InputDevice { Touch, KeyboardMouse, Gamepad };
+
 /// A pointer event for the event system, in UI space (pixels, origin bottom left).
 struct PointerInput {
   enum class Phase { Down, Move, Up };
@@ -34,9 +37,11 @@ struct InputFrame {
   Vec2 look{0, 0};
   /// A new stick position, kept until the source sets another; unset leaves it as it was.
   std::optional<Vec2> stick;
+  /// The device the player switched to in this frame; unset when he did not switch.
+  std::optional<InputDevice> device;
 
   bool empty() const {
-    return pointers.empty() && taps.empty() && keys.empty() && look == Vec2(0, 0) && !stick;
+    return pointers.empty() && taps.empty() && keys.empty() && look == Vec2(0, 0) && !stick && !device;
   }
   void Clear() {
     pointers.clear();
@@ -44,6 +49,7 @@ struct InputFrame {
     keys.clear();
     look = {0, 0};
     stick.reset();
+    device.reset();
   }
   friend bool operator==(const InputFrame&, const InputFrame&) = default;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/input/InputFrame.h"
+#include "platform/prefs/Utf8.h"
 
 namespace engine {
 
@@ -85,7 +86,7 @@ std::optional<ScriptAction> ScriptedInputSource::ParseStep(std::string_view line
     a.kind = ScriptAction::Kind::Tap;
     a.text = std::string(name);
   } else {
-    return fail("unknown input step '" + std::string(step) + "'");
+    return fail("unknown input step '" + utf8::Printable(step) + "'");
   }
   return a;
 }

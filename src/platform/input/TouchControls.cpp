@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/input/TouchButton.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
@@ -71,9 +74,67 @@ void TouchControls::Apply(const InputFrame& frame) {
     }
     for (const std::string& name : frame.taps) tapped.Raise(name, events.Tap(name));
   }
-  for (const KeyInput& k : frame.keys) pendingKeys_.push_back(k);
+  if (frame.device) device_ = *frame.device;
+  for (const KeyInput& k : frame.keys) ApplySourceKey(k);
   pendingLook_ += frame.look;
   if (frame.stick) SetSourceAxes(*frame.stick);
+}
+
+namespace {
+bool Ready(const TouchButton& b) { return b.isActiveAndEnabled() && CanvasGroup::InteractableAt(*b.gameObject()); }
+bool Ready(const Button& b) { return b.isActiveAndEnabled() && b.IsInteractable(); }
+}  // namespace
+
+bool TouchControls::HasReadyButton(std::string_view key) const {
+  for (const TouchButton* b : world_.FindObjectsOfType<TouchButton>(true))
+    if (b->key == key && Ready(*b)) return true;
+  for (const Button* b : world_.FindObjectsOfType<Button>(true))
+    if (b->key == key && Ready(*b)) return true;
+  return false;
+}
+
+std::string TouchControls::GlyphOf(std::string_view key) const {
+  if (device_ == InputDevice::Touch || !glyphs) return {};
+  return glyphs(key, device_);
+}
+
+void TouchControls::ApplySourceKey(const KeyInput& k) {
+  bool touchKnown = false, touchReady = false;
+  for (const TouchButton* b : world_.FindObjectsOfType<TouchButton>(true)) {
+    if (b->key != k.key) continue;
+    touchKnown = true;
+    touchReady = touchReady || Ready(*b);
+  }
+  Button* click = nullptr;
+  bool clickKnown = false;
+  for (Button* b : world_.FindObjectsOfType<Button>(true)) {
+    if (b->key != k.key) continue;
+    clickKnown = true;
+    if (!click && Ready(*b)) click = b;
+  }
+  if (!touchKnown && !clickKnown) {
+    pendingKeys_.push_back(k);
+    return;
+  }
+  if (k.down) {
+    if (touchReady && !Has(sourceHeld_, k.key)) {
+      pendingKeys_.push_back(k);
+      Add(sourceHeld_, k.key);
+    }
+    if (click) Add(sourceClickHeld_, k.key);
+    return;
+  }
+  if (Has(sourceHeld_, k.key)) {
+    Remove(sourceHeld_, k.key);
+    if (touchReady)
+      pendingKeys_.push_back(k);
+    else
+      CancelKey(k.key);  // its button went away while held: let go without a release
+  }
+  if (Has(sourceClickHeld_, k.key)) {
+    Remove(sourceClickHeld_, k.key);
+    if (click) click->Click();
+  }
 }
 
 void TouchControls::BeginFrame(double deltaSeconds) {

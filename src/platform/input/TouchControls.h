@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,18 @@ class TouchControls : public EngineSystem {
   void SetSourceAxes(const Vec2& axes);
   Vec2 sourceAxes() const { return sourceAxes_; }
 
+  /// Whether an on-screen button that the key stands for can be pressed now: a touch button or a
+  /// button with that key, running and interactable.
+  bool HasReadyButton(std::string_view key) const;
+  /// Where the player's input came from last (the layout of the on-screen controls follows it).
+  InputDevice device() const { return device_; }
+  void SetDevice(InputDevice device) { device_ = device; }
+  /// The key or pad glyph of an action key on the current device ("E" for "U"); empty on touch
+  /// or when the source has none.
+  std::string GlyphOf(std::string_view key) const;
+  /// Set by a source with keys of its own (the desktop's).
+  std::function<std::string(std::string_view key, InputDevice device)> glyphs;
+
   /// Raised for every tap an input source asked for, with how it went (a script fails on a miss).
   Event<const std::string&, EventSystem::TapResult> tapped;
 
@@ -68,6 +81,9 @@ class TouchControls : public EngineSystem {
 
  private:
   void Apply(const InputFrame& frame);
+  /// A key from the source acts as a tap on its on-screen button would: nothing while that button
+  /// is hidden, disabled or not interactable. A key that no button stands for passes as it is.
+  void ApplySourceKey(const KeyInput& key);
 
   World& world_;
   std::unique_ptr<InputSource> source_;
@@ -78,6 +94,9 @@ class TouchControls : public EngineSystem {
   Vec2 look_{0, 0};
   Vec2 sourceAxes_{0, 0};
   std::vector<Ref<VirtualJoystick>> joysticks_;
+  std::vector<std::string> sourceHeld_;        // source keys let through to a touch button
+  std::vector<std::string> sourceClickHeld_;   // source keys that click a button when let go
+  InputDevice device_ = InputDevice::Touch;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace engine::utf8 {
@@ -32,6 +34,26 @@ inline std::size_t SequenceLength(std::string_view text, std::size_t pos) {
     if ((byte(pos + i) & 0xC0) != 0x80) return 0;
   }
   return length;
+}
+
+/// Text from outside (a flag, a script's word) as it goes into a message: well-formed UTF-8 stays
+/// as it is, control characters and bytes that are not text are shown as \xNN.
+inline std::string Printable(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = SequenceLength(text, i);
+    if (length == 0 || byte < 0x20 || byte == 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+      ++i;
+      continue;
+    }
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
 }
 
 }  // namespace engine::utf8

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Describe.h"
@@ -15,11 +16,14 @@ class Button : public Selectable, public PointerClickHandler {
  public:
   Event<> onClick;
   std::vector<UiCall> onClickCalls;
+  /// The touch-controls key (a desktop key or pad button) that clicks it, as a tap would; empty
+  /// for none.
+  std::string key;
 
   template <class T>
   static void Describe(TypeBuilder<T>& t) {
     Selectable::Describe(t);
-    t.Field("onClick", &Button::onClickCalls);
+    t.Field("onClick", &Button::onClickCalls).Field("key", &Button::key);
   }
 
   /// What a click does, without the pointer: the bound calls, then onClick.

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "../ui/UiTestScene.h"
+#include "platform/input/InputGlyph.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/input/TouchButton.h"
+#include "platform/input/TouchLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/input/TouchPad.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/CanvasGroup.h"
@@ -85,6 +92,103 @@ TEST_F(TouchControlsTest, ButtonUnderANonInteractableGroupOrDisabledWhileHeldRep
   controls.BeginFrame(0.02);
   EXPECT_FALSE(controls.IsKeyReleased("R"));
   EXPECT_FALSE(controls.IsKeyHeld("R"));
+}
+
+// A key from an input source acts as a tap on the on-screen button it stands for.
+enum class ButtonShown { Running, Hidden, ComponentDisabled, GroupNotInteractable, NoButton };
+struct SourceKeyCase {
+  const char* name;
+  ButtonShown button;
+  bool acts;
+};
+
+class SourceKeyTest : public TouchControlsTest, public ::testing::WithParamInterface<SourceKeyCase> {};
+
+TEST_P(SourceKeyTest, ActsOnlyWhileItsButtonCouldBeTapped) {
+  const SourceKeyCase& c = GetParam();
+  if (c.button != ButtonShown::NoButton) {
+    GameObject* panel = ui.Panel("Panel", {0, 0}, {800, 600}, nullptr, false);
+    CanvasGroup* group = panel->AddComponent<CanvasGroup>();
+    GameObject* object = ui.Panel("Crouch", {0, 0}, {100, 100}, panel);
+    TouchButton* button = object->AddComponent<TouchButton>();
+    button->key = "C";
+    if (c.button == ButtonShown::Hidden) object->SetActive(false);
+    if (c.button == ButtonShown::ComponentDisabled) button->SetEnabled(false);
+    if (c.button == ButtonShown::GroupNotInteractable) group->interactable = false;
+  }
+  auto source = std::make_unique<ScriptedInputSource>();
+  source->Button("C");
+  controls.SetSource(std::move(source));
+  KeyWatcher* watcher = ui.world.CreateGameObject("Watcher")->AddComponent<KeyWatcher>();
+  bool pressed = false, released = false;
+  for (int i = 0; i < 4; ++i) {
+    Frame();
+    pressed = pressed || controls.IsKeyPressed("C");
+    released = released || controls.IsKeyReleased("C");
+  }
+  EXPECT_EQ(pressed, c.acts);
+  EXPECT_EQ(released, c.acts);
+  (void)watcher;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SourceKeyTest,
+                         ::testing::Values(SourceKeyCase{"Running", ButtonShown::Running, true},
+                                           SourceKeyCase{"Hidden", ButtonShown::Hidden, false},
+                                           SourceKeyCase{"ComponentDisabled", ButtonShown::ComponentDisabled, false},
+                                           SourceKeyCase{"GroupNotInteractable", ButtonShown::GroupNotInteractable, false},
+                                           SourceKeyCase{"NoButtonAtAll", ButtonShown::NoButton, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TouchControlsTest, AKeyClicksTheButtonBoundToItOnlyWhileItIsInteractable) {
+  Button* pause = ui.Panel("Pause", {0, 0}, {100, 100})->AddComponent<Button>();
+  pause->key = "Escape";
+  int clicks = 0;
+  pause->onClick.Subscribe([&] { ++clicks; });
+  auto source = std::make_unique<ScriptedInputSource>();
+  source->Button("Escape");
+  source->Wait(0.1);
+  source->Button("Escape");
+  ScriptedInputSource* script = source.get();
+  controls.SetSource(std::move(source));
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(controls.HasReadyButton("Escape"));
+  pause->interactable = false;
+  EXPECT_FALSE(controls.HasReadyButton("Escape"));
+  while (!script->finished()) Frame();
+  Frame();
+  EXPECT_EQ(clicks, 1) << "a button that cannot be tapped is not clicked by its key either";
+}
+
+TEST_F(TouchControlsTest, TheDeviceOfTheSourceSwitchesTheLayoutAndTheGlyphs) {
+  GameObject* stick = ui.Panel("Stick", {0, 0}, {100, 100});
+  TouchLayout* layout = ui.world.CreateGameObject("Layout")->AddComponent<TouchLayout>();
+  layout->touchOnly = {stick};
+  GameObject* label = ui.world.CreateGameObject("Lbl");
+  label->SetActive(false);
+  label->AddComponent<Text>()->text = "USE";
+  label->AddComponent<InputGlyph>()->key = "U";
+  label->SetActive(true);
+  controls.glyphs = [](std::string_view key, InputDevice device) {
+    return std::string(device == InputDevice::Gamepad ? "X" : "E") + std::string(key);
+  };
+  Frame();
+  EXPECT_TRUE(stick->activeSelf());
+  EXPECT_EQ(label->GetComponent<Text>()->text, "USE");
+
+  controls.SetDevice(InputDevice::KeyboardMouse);
+  Frame();
+  EXPECT_FALSE(stick->activeSelf());
+  EXPECT_EQ(label->GetComponent<Text>()->text, "USE\n[EU]");
+
+  controls.SetDevice(InputDevice::Gamepad);
+  Frame();
+  EXPECT_EQ(label->GetComponent<Text>()->text, "USE\n[XU]");
+
+  controls.SetDevice(InputDevice::Touch);
+  Frame();
+  EXPECT_TRUE(stick->activeSelf());
+  EXPECT_EQ(label->GetComponent<Text>()->text, "USE");
 }
 
 struct ClampCase {

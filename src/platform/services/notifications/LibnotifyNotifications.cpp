@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/services/notifications/NotificationText.h"
 
 namespace engine {
 
@@ -98,7 +99,10 @@ void LibnotifyNotifications::Serve(const std::shared_ptr<Shared>& shared) {
     lock.unlock();
 
     if (connect(name) && !initializeOnly) {
-      NotifyNotification* n = notify_notification_new(request.title.c_str(), request.text.c_str(),
+      // The service reads the body (and some read the title) as markup: the game's texts are plain.
+      const std::string title = NotificationPlainText(request.title);
+      const std::string body = NotificationPlainText(request.text);
+      NotifyNotification* n = notify_notification_new(title.c_str(), body.c_str(),
                                                       request.smallIcon.empty() ? nullptr : request.smallIcon.c_str());
       GError* error = nullptr;
       const bool shown = n && notify_notification_show(n, &error);

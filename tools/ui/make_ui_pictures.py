@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the in-level interface's generated pictures into content/pictures/ui/:
+the alert vignette (white, transparent in the middle: the HUD tints it red) and the anger
+meter's three faces, calm to furious. Run from the repository root; the output is deterministic."""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "pictures", "ui")
+
+
+def write_png(path, width, height, pixel):
+    rows = []
+    for y in range(height):
+        row = bytearray([0])
+        for x in range(width):
+            row.extend(pixel(x, y))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def vignette(x, y, w=256, h=144):
+    # Distance from the middle in an ellipse that touches the edges; clear inside 0.55.
+    dx = (x + 0.5 - w / 2) / (w / 2)
+    dy = (y + 0.5 - h / 2) / (h / 2)
+    d = math.sqrt(dx * dx + dy * dy)
+    a = min(1.0, max(0.0, (d - 0.55) / 0.6)) ** 1.5
+    return (255, 255, 255, int(round(a * 230)))
+
+
+def face(colour, mouth):
+    def pixel(x, y, s=64):
+        cx = cy = s / 2
+        r = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        if r > 30:
+            return (0, 0, 0, 0)
+        if r > 27:
+            return (30, 30, 30, 255)
+        # eyes
+        for ex in (22, 42):
+            if math.hypot(x + 0.5 - ex, y + 0.5 - 26) < 4:
+                return (30, 30, 30, 255)
+        # mouth: smile (1), flat (0), frown (-1)
+        mx = x + 0.5 - cx
+        if abs(mx) < 12:
+            my = 44 - mouth * (6 - (mx * mx) / 24)
+            if abs(y + 0.5 - my) < 2:
+                return (30, 30, 30, 255)
+        return colour + (255,)
+    return pixel
+
+
+def main():
+    os.makedirs(ROOT, exist_ok=True)
+    write_png(os.path.join(ROOT, "Vignette.png"), 256, 144, vignette)
+    for name, colour, mouth in (("AngerCalm", (90, 200, 110), 1), ("AngerCross", (240, 170, 60), 0),
+                                ("AngerFurious", (225, 60, 50), -1)):
+        write_png(os.path.join(ROOT, name + ".png"), 64, 64, face(colour, mouth))
+
+
+if __name__ == "__main__":
+    main()
