@@ -6,6 +6,7 @@
 #include "missions/ChristmasTreeLevel.h"
 #include "missions/ControlRoomLevel.h"
 #include "missions/EvilExperimentBook.h"
+#include "missions/FireCrackerLevel.h"
 #include "missions/GiftBoxLevel.h"
 #include "missions/HotSeatLevel.h"
 #include "missions/HotShowerLevel.h"
@@ -19,12 +20,17 @@
 #include "missions/StinkGunLevel.h"
 #include "missions/TemperCarEngineLevel.h"
 #include "missions/ToxicPesticideLevel.h"
+#include "missions/TurorialLevel.h"
+#include "missions/TyprWritterEffect.h"
 #include "platform/TypeRegistry.h"
 
 namespace game {
 
 // The level scripts of levels 1 to 9; the other levels' scripts join as they are written.
 void RegisterMissionsTypes(engine::TypeRegistry& registry) {
+  registry.Register<TurorialLevel>("TurorialLevel");
+  registry.Register<FireCrackerLevel>("FireCrackerLevel");
+  registry.Register<TyprWritterEffect>("TyprWritterEffect");
   registry.Register<SerumXLevel>("SerumXLevel");
   registry.Register<NoiseMachineLevel>("NoiseMachineLevel");
   registry.Register<SlipperyTrapLevel>("SlipperyTrapLevel");
