@@ -229,14 +229,6 @@ void TurorialLevel::TakeWalker() {
   walker = character->GetComponentInChildren<engine::CharacterWalker>(true);
 }
 
-void TurorialLevel::Update() {
-  // The walk is detected while the first lesson waits for it.
-  if (!isCheckJoystick || !walker) return;
-  if (walker->velocity().x * walker->velocity().x + walker->velocity().z * walker->velocity().z >
-      kWalkDetected * kWalkDetected)
-    TutorialStepZero();
-}
-
 void TurorialLevel::StartTutorial() {
   Hud();
   TakeWalker();

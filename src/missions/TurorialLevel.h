@@ -131,8 +131,6 @@ class TurorialLevel : public engine::Component, public ILevelScript, public IRev
   std::string fullText;
   std::string currentText;
 
-  void Update() override;
-
  protected:
   void OnDestroy() override;
 

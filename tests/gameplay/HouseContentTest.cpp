@@ -148,7 +148,7 @@ TEST_F(HouseContentTest, EveryOperableObjectStartsInAStateItsClipPlayerCanPlay) 
       static const std::set<std::string, std::less<>> kMissionPlayers = {
           "BiometricMachine", "SoupBowlParent", "MainValve", "BathtubBody", "VendingMachine", "GiftBoxPivot",
           "CoffeeCup",        "CoffeeCupDecoy", "RobotBody", "Stairs",      "ControlRoom",
-          "LivingRoom",       "Chimney",        "Car"};
+          "LivingRoom",       "Chimney",        "Car",         "Plank"};
       if (kMissionPlayers.contains(name)) continue;
       EXPECT_TRUE(found) << name << " is named after no clip it can play";
     }

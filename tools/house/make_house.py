@@ -361,6 +361,8 @@ slide_clip("VendingMachine", "Front", (0, 1.1, 0.36), (0, 1.1, 0.38), 0.5)
 slide_clip("OpenBasement", "Fountain", (0, 0, 0), (2.6, 0, 0), 2.0)
 slide_clip("OpenBasementTutorial", "Fountain", (0, 0, 0), (2.6, 0, 0), 2.0)
 slide_clip("CloseBasementTutorial", "Fountain", (2.6, 0, 0), (0, 0, 0), 2.0)
+clip("PlankFall", [{"path": "Model", "property": "localPosition", "keys": [[0, [0, 0, 0]], [0.6, [0.2, -1.1, 0.4]]]},
+                   {"path": "Model", "property": "localEulerAngles", "keys": [[0, [0, 0, 0]], [0.6, [80, 0, -30]]]}], 0.6)
 slide_clip("ElevatorDoorOpen", "Slide", (0, 0, 0), (0, 0, 1.0), 1.0)
 # The cars' doors open, wait for the player and close; the hall car then takes him down (the
 # basement manager's move), the basement car's trigger takes him up.
@@ -596,14 +598,15 @@ for i, (x, z) in enumerate([(-108, -206), (-88.5, -228), (-118, -236)]):
 furniture(outdoor, "GardenBench", (-110, GROUND_Y + 0.25, -214), (1.6, 0.5, 0.5), "#7b5a3c")
 
 # The fountain over the basement shaft; opening it slides the basin aside.
-fountain_basin = obj("Fountain", (0, 0, 0), None, None, [{"type": "BoxCollider", "center": [0, 0.35, 0],
-                                                          "size": [2.6, 0.7, 2.6]}], [
+# The basin's collider is its hatch door: the player looks at it to learn to open doors.
+fountain_basin = obj("Fountain", (0, 0, 0), None, None, [], [
+    obj("BasementDoor", (0, 0.35, 0), None, None, [{"type": "BoxCollider", "size": [2.6, 0.7, 2.6]}]),
     obj("Basin", (0, 0.35, 0), None, (2.6, 0.35, 2.6), [render("#b6b9bf", "Cylinder")]),
     obj("Water", (0, 0.71, 0), None, (2.3, 0.02, 2.3), [render("#4aa0d8", "Cylinder", emissive="#0a2030")]),
     obj("Spout", (0, 1.1, 0), None, (0.3, 0.5, 0.3), [render("#9ea2a8", "Cylinder")]),
     obj("Marker", (0, 1.65, 0), None, (0.15, 0.15, 0.15), [render(HANDLE, "Sphere", emissive="#3a2a00")])])
 add("Outside", obj("OpenBasement", (HATCH[0], GROUND_Y, HATCH[1]), None, None,
-                   [player(), interactable("Basement")], [fountain_basin]))
+                   [player(), interactable("Basement", currentAnimationState="OpenBasement")], [fountain_basin]))
 
 # Ground floor.
 gf = "GroundFloor"
@@ -1124,8 +1127,10 @@ add("Basement", obj("LiftBell", (-94.0, BASEMENT_Y + 1.2, -238.6), None, None, [
         obj("Part", (0, 0, 0), None, (0.15, 0.2, 0.06), [render("#2050c0", emissive="#102060")])]),
     obj("Light", (0, 0.2, 0.05), None, (0.08, 0.08, 0.08), [render("#60a0ff", "Sphere", emissive="#4080ff")],
         active=False)]))
+# The plank over the lift button: the tutorial's target, pulled off with the crowbar.
 add("Basement", obj("Plank", (-94.0, BASEMENT_Y + 1.2, -238.52), (0, 0, 30), None,
-                    [{"type": "BoxCollider", "size": [0.9, 0.12, 0.04]}],
+                    [{"type": "BoxCollider", "size": [0.9, 0.12, 0.04]}, mission_marker([0]),
+                     {**player(), "defaultClip": "PlankFall"}],
                     [obj("Model", None, None, (0.9, 0.12, 0.04), [render("#8a6a40")])]))
 
 # Pickups: energy and hint bottles by placement, walk-in bottles, power-up dispensers, vending machine.
@@ -1311,7 +1316,7 @@ MARKERS = ["House/Lab/BiometricMachine/CardSlot", "House/Lab/RobotBody/Robot", "
            "House/Kitchen/StoveOven", "House/Bathroom/BathtubBody/Bathtub_WaterPlain",
            "House/Utility/MainValve/Valve", "House/Stairs/SlipperyStair", "House/LivingRoom/Coat",
            "House/Kitchen/CoffeeCup", "House/Lab/Beaker", "House/Kitchen/TableCloth",
-           "House/Kitchen/SoupBowlParent/Soup", "House/Garage/Car/PipeCap"]
+           "House/Kitchen/SoupBowlParent/Soup", "House/Garage/Car/PipeCap", "House/Basement/Plank"]
 for colour in ("Red", "Blue", "Green"):
     i = ("Red", "Blue", "Green").index(colour) + 1
     MARKERS += [f"House/LivingRoom/ChristmasTree/TreeWires/{colour}WireTree/Wire_{i}",

@@ -1,5 +1,7 @@
-"""The level templates of levels 10 to 19 for make_levels.py: the items of each level on their
-candidate spots, the markers of the house targets, the level's own effects and clips."""
+"""The level templates of the tutorial (level 0) and of levels 10 to 19 for make_levels.py: the
+tutorial's route (trigger zones, blockers, pointers, its bottles and the way out), and for each
+mission the items on their candidate spots, the markers of the house targets, the level's own
+effects and clips."""
 
 # Surfaces of the house a small item can lie on (world positions of the item's foot).
 COUNTER = [(-105.3, 4.56, -247.35), (-107.2, 4.56, -247.35), (-109.5, 4.56, -247.35)]
@@ -43,8 +45,87 @@ def shape(name, pos, scale, color, form="Box", active=True, emissive=None):
     return o
 
 
+def zone(tag, pos, size, active=True, trigger=True, name=None):
+    """A box the player walks into (a trigger tagged for the tutorial step it starts) or is held back by."""
+    o = {"name": name or tag, "tag": tag if trigger else "Untagged", "position": [round(v, 3) for v in pos],
+         "components": [{"type": "BoxCollider", "isTrigger": trigger, "size": list(size)}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def bottle(kind, pos, colour, active=True):
+    """An energy or hint bottle the player operates, named after the state its clip plays."""
+    o = {"name": kind, "position": [round(v, 3) for v in pos],
+         "components": [{"type": "ClipPlayer", "library": "house/fixtures/House", "playAutomatically": False},
+                        {"type": "InteractableObjects", "animationObject": kind},
+                        {"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.25, 0.35, 0.25]}],
+         "children": [{"name": "Part", "children": [
+             shape("Bottle", (0, 0.15, 0), (0.12, 0.15, 0.12), colour, "Cylinder", emissive="#303030")]}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def define_tutorial(m, LEVELS):
+    """Level 0: the garden, the fountain over the basement, the basement's corridor and the lift."""
+    B = -19.85  # the basement floor
+    G = 3.6     # the garden
+    route = [
+        # Garden: the walk is noticed, the camera goes down to the fountain, the hatch opens.
+        zone("InteractButtonActive", (-97.0, G + 1.0, -213.0), (5.0, 2.0, 2.0)),
+        zone("CameraDown", (-102.5, G + 1.0, -218.8), (4.0, 2.0, 1.2), name="SwipeDownZone"),
+        zone("Untagged", (-104.0, G - 0.05, -222.0), (2.2, 0.1, 2.2), trigger=False, name="BasementStop"),
+        zone("Untagged", (-104.0, B + 2.9, -222.0), (2.0, 0.1, 2.0), trigger=False, name="BasementBlock"),
+        # Basement: look around, walk, run out of energy, drink, refill, jump the hurdle.
+        zone("SwipeActive", (-101.8, B + 1.0, -222.0), (1.2, 2.0, 6.0)),
+        zone("SwipeDeactive", (-98.5, B + 1.0, -222.0), (1.2, 2.0, 6.0)),
+        zone("EnergyReset", (-96.5, B + 1.0, -222.0), (1.0, 2.0, 6.0)),
+        zone("LowEnergy", (-92.1, B + 1.0, -221.0), (6.0, 2.0, 1.0)),
+        zone("Untagged", (-92.1, B + 1.5, -225.8), (6.2, 3.0, 0.2), trigger=False, name="EnergyStop"),
+        zone("Untagged", (-92.1, B + 1.5, -226.6), (6.2, 3.0, 0.2), trigger=False, name="EnergyWall"),
+        zone("JumpActive", (-92.1, B + 1.0, -228.6), (6.2, 2.0, 1.0)),
+        zone("JumpDeactive", (-92.1, B + 1.0, -231.6), (6.2, 2.0, 1.0)),
+        # The lift: its bell, the turn to the right, the button behind the plank.
+        zone("LiftOn", (-92.1, B + 1.0, -233.6), (6.2, 2.0, 0.8)),
+        zone("ElevatorDeactive", (-92.1, B + 1.0, -235.2), (6.2, 2.0, 0.8)),
+        zone("SwipeRight", (-92.1, B + 1.0, -236.6), (6.2, 2.0, 0.8)),
+        zone("SwipeRightStop", (-92.5, B + 1.0, -237.6), (5.0, 2.0, 0.6)),
+        zone("LiftButtonFind", (-93.0, B + 1.0, -238.4), (3.6, 2.0, 0.6)),
+        # Up in the hall, the ways out finish the lesson once the lift has brought the player up.
+        zone("TutorialComplete", (-99.8, G + 1.0, -240.0), (1.2, 2.0, 3.0), active=False, name="ExitHall"),
+        zone("TutorialComplete", (-97.0, G + 1.0, -233.5), (3.0, 2.0, 1.0), active=False, name="ExitFront"),
+        zone("TutorialComplete", (-97.0, G + 1.0, -246.5), (3.0, 2.0, 1.0), active=False, name="ExitBack"),
+    ]
+    lines = [
+        shape("TutorialLine0", (-100.5, G + 0.02, -216.0), (0.25, 0.01, 9.0), "#ffd21f", emissive="#806000"),
+        shape("TutorialLine1", (-104.0, G + 0.02, -220.5), (0.25, 0.01, 1.2), "#ffd21f", active=False,
+              emissive="#806000"),
+    ]
+    LEVELS[0] = {"name": "Level0", "components": [{
+        "type": "TurorialLevel",
+        "TutorialLine": ["Level0/TutorialLine0", "Level0/TutorialLine1"],
+        "levelCompCollider1": "Level0/ExitHall", "levelCompCollider2": "Level0/ExitFront",
+        "levelCompCollider3": "Level0/ExitBack",
+        "energyCollider": "Level0/EnergyWall", "basementCollider": "Level0/BasementBlock",
+        "swipeDownCollider": "Level0/SwipeDownZone", "energyStopCollider": "Level0/EnergyStop",
+        "basementStopCollider": "Level0/BasementStop", "Hint": "Level0/HintCollect",
+        "LiftHand": "Level0/LiftHand", "LiftHand2": "Level0/LiftHand2", "energyHand": "Level0/EnergyHand",
+        "Lift1Hand": "Level0/Lift1Hand", "toolsMaterial": "Highlight", "elevatorGlow": "Level0/ElevatorGlow"}],
+        "children": [{"name": "PlayerPosition", "position": [-97.0, G, -209.0], "rotation": [0, 0, 0]}] + route + lines + [
+            bottle("EnergyDrink", (-91.0, B, -223.8), "#30c0ff"),
+            bottle("HintCollect", (-92.4, B, -238.2), "#ffd030", active=False),
+            m.pointer("EnergyHand", (-91.0, B + 0.8, -223.8), active=False),
+            m.pointer("Lift1Hand", (-94.0, B + 1.6, -238.4), active=False),
+            m.pointer("LiftHand", (-95.0, B + 2.0, -240.0), active=False),
+            m.pointer("LiftHand2", (-96.5, B + 2.2, -240.0), active=False),
+            shape("ElevatorGlow", (-95.25, B + 2.3, -240.0), (0.05, 0.15, 1.0), "#60a0ff", emissive="#4080ff"),
+        ]}
+
+
 def define(m, LEVELS):
     level, item, spots, house_marker = m.level, m.item, m.spots, m.house_marker
+    define_tutorial(m, LEVELS)
 
     # Level 10: itching powder in his coat in the living room.
     POWDER = [COUNTER[0], DINING[0], SIDE_TABLE[0]]
