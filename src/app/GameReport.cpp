@@ -9,9 +9,11 @@
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
-#include "hud/MenuManager.h"
+#include "gameplay/ControlPanel.h"
 #include "hud/CanvasMain.h"
+#include "hud/MenuManager.h"
 #include "hud/UIManager.h"
+#include "missions/MissionLevel.h"
 #include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -105,6 +107,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   if (hud && hud->levelOutcome()) outcome = *hud->levelOutcome() ? "completed" : "failed";
   info["outcome"] = outcome;
   AddHud(info, hud);
+  AddMission(info);
   report["level"] = info;
 
   nlohmann::json messages = nlohmann::json::array();
@@ -169,6 +172,39 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   report["video"] = {{"played", !router->videosPlayed().empty()},
                      {"files", router->videosPlayed()},
                      {"playing", player && player->isActiveAndEnabled() && player->isPlaying()}};
+}
+
+void GameReport::AddMission(nlohmann::json& info) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  game::MissionLevel* script =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
+  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  nlohmann::json objects = nlohmann::json::array();
+  if (script)
+    for (const auto& target : script->missionObject)
+      if (target) objects.push_back({{"name", target->name()}, {"tag", target->tag()}});
+  info["mission_objects"] = objects;
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
+                                                  {"tag", objective->gameObject()->tag()}})
+                                : nlohmann::json(nullptr);
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::UIManager* hud = level && level->uiManager ? level->uiManager->GetComponentInChildren<game::UIManager>(true) : nullptr;
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  nlohmann::json reason = nullptr;
+  if (hud && hud->levelOutcome()) {
+    if (*hud->levelOutcome())
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
 }
 
 void GameReport::AddTo(nlohmann::json& report) const {

@@ -50,6 +50,9 @@ class GameReport {
   void AddScreens(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
+  /// The mission's part of `level`: steps_done (the level script's flags that are set, by name),
+  /// mission_objects (each target slot's name and tag, and the objective's), end_reason.
+  void AddMission(nlohmann::json& level) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 

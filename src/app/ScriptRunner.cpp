@@ -129,8 +129,12 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Level;
       step.level = static_cast<int>(value);
     } else if (verb == "aim" || verb == "goto") {
-      error = where + "step '" + engine::utf8::Printable(verb) + "' needs parts of the game this build does not have yet";
-      return false;
+      if (words.size() != 2) {
+        error = where + verb + " takes one object name";
+        return false;
+      }
+      step.kind = verb == "aim" ? ScriptStep::Kind::Aim : ScriptStep::Kind::Goto;
+      step.state = words[1];
     } else {
       std::string why;
       auto action = engine::ScriptedInputSource::ParseStep(line, why);
@@ -193,7 +197,9 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
     case ScriptStep::Kind::Ad:
       if (auto* ads = dynamic_cast<engine::ScriptedAdsSdk*>(world.GetService<engine::AdsSdk>())) ads->Push(step.ad);
       return true;
-    case ScriptStep::Kind::Until:  // waits in Poll
+    case ScriptStep::Kind::Until:  // these wait in Poll
+    case ScriptStep::Kind::Goto:
+    case ScriptStep::Kind::Aim:
       return true;
     case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
     case ScriptStep::Kind::Level: {
@@ -257,6 +263,19 @@ void ScriptRunner::Poll(double deltaSeconds, engine::InputFrame& frame) {
         Fail(step, "until " + step.state + ": still " +
                        (state ? std::string(engine::EnumName(*state)) : std::string("no game state")) + " after " +
                        std::to_string(static_cast<int>(step.seconds)) + " s");
+      return;
+    }
+    if (step.kind == ScriptStep::Kind::Goto || step.kind == ScriptStep::Kind::Aim) {
+      if (!walker_)
+        walker_ = std::make_unique<ScriptWalker>(
+            app_.world(), step.kind == ScriptStep::Kind::Aim ? ScriptWalker::Kind::Aim : ScriptWalker::Kind::Goto,
+            step.state);
+      const ScriptWalker::Progress progress = walker_->Poll(deltaSeconds, frame);
+      if (progress == ScriptWalker::Progress::Failed) Fail(step, walker_->failure());
+      if (progress != ScriptWalker::Progress::Running) {
+        walker_.reset();
+        if (progress == ScriptWalker::Progress::Done) ++next_;
+      }
       return;
     }
     if (step.kind != ScriptStep::Kind::Input) {

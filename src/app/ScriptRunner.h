@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptWalker.h"
 #include "platform/input/InputSource.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
@@ -14,14 +15,14 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level, Goto, Aim };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
   int level = 0;                // Level
   double seconds = 0;           // Clock; Until: the time allowed
-  std::string state;            // Until: a game state name
+  std::string state;            // Until: a game state name; Goto, Aim: the object's name
   engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends
   std::string path, op, value;  // Expect
 };
@@ -62,6 +63,7 @@ class ScriptRunner : public engine::InputSource {
   engine::ScriptedInputSource input_;
   int lastTapLine_ = 0;
   double waited_ = 0;  // seconds the current until step has waited
+  std::unique_ptr<ScriptWalker> walker_;  // the goto or aim step in progress
   std::string failure_;
 };
 

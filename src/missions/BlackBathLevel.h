@@ -38,6 +38,12 @@ class BlackBathLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> liquidSoapTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Clip, "House/Bathroom/BathtubBody", "InkPouring"},
+            {Kind::Clip, "House/Bathroom/BathtubBody", "SoapPouring"},
+            {Kind::Object, "House/Bathroom/BathtubBody/Bathtub_WaterPlain/GameObject"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"InkBottle", "LiquidSoap"}}}; }

@@ -48,6 +48,14 @@ class BotSpankLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> robotTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Tag, "House/Lab/BiometricMachine/CardSlot", "MissionObject"},
+            {Kind::Tag, "House/Lab/RobotBody/Robot", "MissionObject"},
+            {Kind::Clip, "House/Lab/BiometricMachine", "BlueCard"},
+            {Kind::Clip, "House/Lab/RobotBody", "TurnOffRobot"},
+            {Kind::Clip, "House/Lab/RobotBody", "GreenChip"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"BlueCard"}}, {{"ScrewdriverPlus", "GreenChip"}}}; }

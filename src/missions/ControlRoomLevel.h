@@ -39,6 +39,15 @@ class ControlRoomLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> monitorsTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Tag, "House/Lab/BiometricMachine/CardSlot", "MissionObject"},
+            {Kind::Tag, "House/ControlRoom/MonitorsPanel", "MissionObject"},
+            {Kind::Clip, "House/Lab/BiometricMachine", "BlueCard"},
+            {Kind::Clip, "House/Lab/BiometricMachine", "RedCard"},
+            {Kind::Clip, "House/ControlRoom", "DestroyMonitor"},
+            {Kind::Object, "House/Outside/DoorBell"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"BlueCard"}}, {{"Hammer"}}}; }

@@ -58,6 +58,12 @@ class GiftBoxLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> tableTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Clip, "House/LivingRoom/GiftBox/GiftBoxPivot", "GiftBox_Open"},
+            {Kind::Clip, "House/LivingRoom/GiftBox/GiftBoxPivot", "GiftBox_Close"},
+            {Kind::Object, "House/LivingRoom/GiftBox"}, {Kind::Object, "Gloves"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override;

@@ -65,6 +65,10 @@ void HotSeatLevel::StartLevel() {
   if (!sofaCollider && missionObject.size() > 1 && missionObject[1])
     sofaCollider = missionObject[1]->GetComponent<engine::BoxCollider>();
   if (sofaCollider) sofaCollider->SetEnabled(false);
+  // The hot slab waits on the stove; its own marker is the one a throw would bring back.
+  if (!stoneRedTarget && !missionObject.empty() && missionObject[0])
+    if (engine::Transform* slab = missionObject[0]->transform()->Find("StoneSlabRed"))
+      stoneRedTarget = slab->gameObject()->GetComponent<engine::TargetIndicator>();
 }
 
 std::vector<MissionLevel::FlagEntry> HotSeatLevel::Flags() {

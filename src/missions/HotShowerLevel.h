@@ -35,6 +35,12 @@ class HotShowerLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> geyserTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Clip, "House/Utility/MainValve", "MainValveClose"},
+            {Kind::Object, "House/Bathroom/BathtabHot"},
+            {Kind::Object, "House/Bathroom/GeyserHot"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"PipeRanch"}}}; }

@@ -159,6 +159,16 @@ engine::GameObject* MissionLevel::ObjectField(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<MissionLevel::WorldNeed> MissionLevel::Needs() {
+  std::vector<WorldNeed> needs;
+  for (const std::string& path : houseTargets) needs.push_back({WorldNeed::Kind::Object, path});
+  for (const ThrowItem& item : ThrowItems()) needs.push_back({WorldNeed::Kind::Object, std::string(item.item)});
+  for (const IndicatorRule& rule : Indicators())
+    needs.push_back({WorldNeed::Kind::Indicator, "", std::string(rule.name)});
+  for (WorldNeed& need : CheckNeeds()) needs.push_back(std::move(need));
+  return needs;
+}
+
 std::vector<std::string> MissionLevel::StepsDone() {
   std::vector<std::string> done;
   for (const FlagEntry& entry : Flags())

@@ -52,6 +52,20 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   /// How CheckTag fills the slots from the level controller's shared targets.
   enum class CollectTargets { None, Overwrite, Append };
 
+  /// Something the level's rules use of its world, for the content checks.
+  struct WorldNeed {
+    enum class Kind {
+      Object,   // an object at `path` (a house path, or a name inside the level's content)
+      Clip,     // the clip player on the object at `path` has the clip `name`
+      Trigger,  // the animator on the object at `path` has the trigger `name`
+      Tag,      // the object at `path` carries the tag `name` once the level has started
+      Indicator,  // the indicator field `name` is set
+    };
+    Kind kind;
+    std::string path;
+    std::string name = {};
+  };
+
   /// A progress flag by its field name.
   struct FlagEntry {
     std::string_view name;
@@ -108,6 +122,10 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   /// How often this level has advanced the sub-objective.
   int subObjectivesAdvanced() const { return subObjectivesAdvanced_; }
 
+  /// Every name, clip, trigger and tag this level's rules use: the house targets, the level's
+  /// own items and the objects, clips and triggers its checks reach.
+  std::vector<WorldNeed> Needs();
+
   /// The progress flags of this level that are set, by name, in declaration order.
   std::vector<std::string> StepsDone();
 
@@ -123,6 +141,8 @@ class MissionLevel : public engine::Component, public ILevelScript, public IReve
   virtual std::vector<IndicatorRule> Indicators() = 0;
   virtual std::vector<HideName> HideNames() const = 0;
   virtual std::vector<ThrowItem> ThrowItems() = 0;
+  /// What the level's checks reach beyond its slots and items (clips, triggers, operated objects).
+  virtual std::vector<WorldNeed> CheckNeeds() const { return {}; }
   /// The level's own start: random placement and what else its start does.
   virtual void StartLevel() {}
 

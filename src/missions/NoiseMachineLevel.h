@@ -44,6 +44,13 @@ class NoiseMachineLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> redWireTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Trigger, "House/Lab/NoiseMachine/NoiseWires", "RedWire_Cut"},
+            {Kind::Trigger, "House/Lab/NoiseMachine/NoiseWires", "BlueWire_Cut"},
+            {Kind::Trigger, "House/Lab/NoiseMachine/NoiseWires", "GreenWire_Cut"},
+            {Kind::Tag, "House/Lab/NoiseMachine/NoiseWires/GreenWireNoise/Wire_3", "MissionObject"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override;

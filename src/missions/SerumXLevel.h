@@ -27,6 +27,12 @@ class SerumXLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> CoffeeTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Tag, "House/Kitchen/CoffeeCupDecoy", "MissionObject_Fail"},
+            {Kind::Clip, "House/Kitchen/CoffeeCup", "SerumX_Pour"},
+            {Kind::Clip, "House/Kitchen/CoffeeCupDecoy", "SerumX_Pour"}};
+  }
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"SerumX"}}}; }
   std::vector<IndicatorRule> Indicators() override;

@@ -31,6 +31,10 @@ class SlipperyTrapLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> stairTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Clip, "House/Stairs", "OilPour"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"CookingOil"}}}; }

@@ -45,6 +45,16 @@ class ToxicPesticideLevel : public MissionLevel {
   engine::Ref<engine::TargetIndicator> beakerTarget;
 
  protected:
+  std::vector<WorldNeed> CheckNeeds() const override {
+    using Kind = WorldNeed::Kind;
+    return {{Kind::Object, "House/Lab/BoardFormula"},
+            {Kind::Object, "House/Lab/Beaker/RedBeaker"},
+            {Kind::Object, "House/Lab/Beaker/GreenBeaker"},
+            {Kind::Object, "House/Lab/Beaker/SerumX"},
+            {Kind::Trigger, "House/Lab/Beaker", "RedBeaker_Pour"},
+            {Kind::Trigger, "House/Lab/Beaker", "GreenBeaker_Pour"},
+            {Kind::Trigger, "House/Lab/Beaker", "SerumX_Pour"}};
+  }
   void StartLevel() override;
   std::vector<FlagEntry> Flags() override;
   std::vector<SlotRule> Slots() const override { return {{{"RedBeaker", "GreenBeaker", "SerumX"}}}; }

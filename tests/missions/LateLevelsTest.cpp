@@ -333,7 +333,8 @@ TEST_F(LateLevelTest, TheHotSlabThrownGetsItsOwnMarker) {
   ASSERT_EQ(Held()->name(), "StoneSlabRed");
   auto* hot = dynamic_cast<HotSeatLevel*>(script);
   ASSERT_NE(hot, nullptr);
-  EXPECT_EQ(hot->stoneRedTarget.Get(), nullptr) << "its marker is taken on the first throw";
+  ASSERT_NE(hot->stoneRedTarget.Get(), nullptr) << "the slab's own marker";
+  EXPECT_FALSE(hot->stoneRedTarget->enabled()) << "hidden while carried";
   ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
   ASSERT_NE(hot->stoneRedTarget.Get(), nullptr);
   EXPECT_TRUE(hot->stoneRedTarget->enabled());

@@ -51,7 +51,7 @@ class MissionWorld : public ::testing::Test {
 
   /// Loads the house, creates level `number` from its catalogue template and starts it. The
   /// scientist and his dog are put away: these scenarios are about the mission's steps.
-  void StartLevel(int number) {
+  void StartLevel(int number, bool needScript = true) {
     UserPrefs::player.CurrentLevel = number;
     ASSERT_TRUE(world.scenes().LoadScene("GamePlayScene", engine::LoadSceneMode::Additive));
     world.Tick(kFrame);
@@ -63,7 +63,7 @@ class MissionWorld : public ::testing::Test {
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->name(), "Level" + std::to_string(number));
     script = content->GetComponent<MissionLevel>();
-    if (number != 0) ASSERT_NE(script, nullptr);  // the tutorial has a script of its own kind
+    if (needScript) ASSERT_NE(script, nullptr);
     manager->StartGame();
     world.Tick(kFrame);
     for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})

@@ -22,7 +22,7 @@ class TutorialRouteTest : public MissionWorld {
  protected:
   void SetUp() override {
     MissionWorld::SetUp();
-    ASSERT_NO_FATAL_FAILURE(StartLevel(0));
+    ASSERT_NO_FATAL_FAILURE(StartLevel(0, false));
     tutorial = manager->currentLevelObject->GetComponent<TurorialLevel>();
     ASSERT_NE(tutorial, nullptr);
   }

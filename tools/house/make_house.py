@@ -974,7 +974,8 @@ add("Lab", target("Beaker", (-106.5, FIRST_Y + 1.05, -246.8), (0.22, 0.25, 0.22)
                   shape="Cylinder", children=beaker_children, extra=[animator("house/fixtures/Beaker")]))
 noise_wires = []
 for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("Green", "#20a040")]):
-    noise_wires.append(obj(f"{colour}WireNoise", (-0.3 + 0.3 * i, 0.45, 0.26), None, None, [], [
+    # Well out of the machine's front, so that the sight ray reaches each wire from its side too.
+    noise_wires.append(obj(f"{colour}WireNoise", (-0.3 + 0.3 * i, 0.45, 0.6), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.04, 0.3, 0.04), hex_, [2])]))
 add("Lab", obj("NoiseMachine", (-107.0, FIRST_Y, -243.6), None, None,
                [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [1.0, 0.8, 0.5]}], [
@@ -1008,16 +1009,17 @@ add("Lab", obj("ElectricTraps", None, None, None,
 
 # Control room: monitors, the stink gun's controller, the holograph and its screens.
 cr = "ControlRoom"
-furniture(cr, "ConsoleDesk", (-105.5, FIRST_Y + 0.4, -239.3), (4.5, 0.8, 0.9), "#2a2e34")
-add("ControlRoom", target("MonitorsPanel", (-105.5, FIRST_Y + 1.45, -239.75), (3.6, 1.1, 0.1), "#101418", [6],
-                          children=[obj("Glow", (0, 0, 0.06), None, (3.4, 0.9, 0.01),
+# The desk and its monitors stand west of the door to the lab, which stays free.
+furniture(cr, "ConsoleDesk", (-106.6, FIRST_Y + 0.4, -239.3), (4.0, 0.8, 0.9), "#2a2e34")
+add("ControlRoom", target("MonitorsPanel", (-106.6, FIRST_Y + 1.45, -239.75), (3.2, 1.1, 0.1), "#101418", [6],
+                          children=[obj("Glow", (0, 0, 0.06), None, (3.0, 0.9, 0.01),
                                         [render("#2080c0", emissive="#104060")]),
                                     obj("Cracks", (0, 0, 0.062), None, None, [], [
                                         obj(f"Crack{i}", (x, y, 0), (0, 0, a), (0.9, 0.03, 0.01), [render("#f0f0f0")])
                                         for i, (x, y, a) in enumerate([(-1.1, 0.1, 30), (-1.0, -0.1, -40),
                                                                        (0.1, 0.2, 60), (0.2, 0.0, -20),
                                                                        (1.2, -0.1, 45)])], active=False)]))
-add("ControlRoom", target("Controller", (-103.6, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
+add("ControlRoom", target("Controller", (-104.9, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
                           children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")]),
                                     obj("Broken", None, None, None, [], [
                                         obj(f"Shard{i}", (x, 0.06, z), (0, a, 0), (0.1, 0.02, 0.05), [render("#506040")])
@@ -1193,7 +1195,8 @@ add("Pickups", obj("RandomToolsPlacement", None, None, None,
                    [{"name": f"{n}{i}", "template": f"items/{n}", "position": list(p), "active": False}
                     for i, (n, p) in enumerate(tool_spots)]))
 # Bear traps on the scientist's usual ways.
-for i, (x, y, z) in enumerate([(-97.0, GROUND_Y, -244.5), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
+# Off the hall's middle, where the walk from the kitchen door to the bathroom door passes.
+for i, (x, y, z) in enumerate([(-99.8, GROUND_Y, -246.9), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
     add("Traps", {"name": f"BearTrap{i}", "template": "items/BearTrap", "position": [x, y, z],
                   **({"components": [comp("BearTrap")]} if PROPS_COMPONENTS else {})})
 
