@@ -689,7 +689,8 @@ add("Elevator", elevator_door("ElevatorBasement", SHAFT_X1, BASEMENT_Y, "Elevato
 add("Elevator", obj("ElevatorCarTrigger", (-96.5, BASEMENT_Y + 1.0, -240.0), None, None,
                     [{"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8, 2.0]},
                      comp("ElevatorDoorDetection", basementManager="House/Elevator/ElevatorGround")]))
-add("Elevator", obj("LockElevator", (-97.85, GROUND_Y + 1.2, -238.6), None, None,
+# On the shaft's front wall, out of the hall's walkway beside the lift.
+add("Elevator", obj("LockElevator", (-97.3, GROUND_Y + 1.2, -238.67), None, None,
                     [interactable("ElevatorMove"), {"type": "BoxCollider", "size": [0.12, 0.2, 0.06]}],
                     [obj("Model", None, None, (0.12, 0.2, 0.06), [render("#2050c0", emissive="#102060")])]))
 

@@ -143,7 +143,7 @@ def define(m, LEVELS):
     ])
 
     # Level 11: a slab heated on the kitchen stove, carried into his sofa seat under a napkin.
-    SLAB = [HALL[1], BATH[0], GARAGE_FLOOR]
+    SLAB = [HALL[1], HALL[0], HALL[2]]  # the bathroom is locked in this level
     MATCHES = [DINING[0], SIDE_TABLE[1], COUNTER[0]]
     GLOVES = [COFFEE_TABLE[1], HALL[2], WASHER]
     NAPKIN = [DINING[1], COUNTER[1], COFFEE_TABLE[0]]
@@ -163,14 +163,14 @@ def define(m, LEVELS):
         house_marker("StoveMarker", "House/Kitchen/StoveOven"), house_marker("SofaMarker", "House/LivingRoom/SofaSeat"),
     ])
 
-    # Level 12: the stink gun's controller on the control room's console; the card on his bed.
+    # Level 12: the stink gun's controller and the blue card on the control room's console.
     HAMMER = [WORKBENCH[0], WASHER, HALL[0]]
     LEVELS[12] = level(12, "StinkGunLevel", {
         "hammerObj": "Level12/Hammer", "hammerPositions": "Level12/HammerPositions",
         "blueCardTarget": "Level12/BlueCard", "hammerTarget": "Level12/Hammer",
         "controllerTarget": "Level12/ControllerMarker",
     }, [
-        item("BlueCard", BED[0]), item("Hammer", HAMMER[0], active=False), spots("HammerPositions", HAMMER),
+        item("BlueCard", CONSOLE), item("Hammer", HAMMER[0], active=False), spots("HammerPositions", HAMMER),
         house_marker("ControllerMarker", "House/ControlRoom/Controller", (0, 0.3, 0)),
     ])
 
@@ -192,7 +192,7 @@ def define(m, LEVELS):
         house_marker("SoupMarker", "House/Kitchen/SoupBowlParent/Soup", (0, 0.3, 0)),
     ])
 
-    # Level 14: his evil book on the bed, the study table, the funny pages and the glue in the lab.
+    # Level 14: his evil book, the funny pages and the glue in the lab, the study table and its rack.
     table = m.house_position("House/Study/BookPlacement")
     rack = m.house_position("House/Study/BookRack")
     LEVELS[14] = level(14, "EvilExperimentBook", {
@@ -200,8 +200,8 @@ def define(m, LEVELS):
         "evilBookTarget": "Level14/EvilBook", "funnyPagesTarget": "Level14/FunnyPages", "glueTarget": "Level14/Glue",
         "placementTarget": "Level14/PlacementMarker",
     }, [
-        item("EvilBook", BED[0]), item("FunnyPages", LAB_BENCH[1], active=False),
-        item("Glue", LAB_BENCH[3], active=False),
+        item("EvilBook", LAB_BENCH[2]), item("FunnyPages", LAB_BENCH[1], active=False),
+        item("Glue", (-106.3, 7.81, -246.6), active=False),
         house_marker("PlacementMarker", "House/Study/BookPlacement"),
         shape("GlueSpill", (table[0] + 0.2, table[1] + 0.04, table[2]), (0.25, 0.005, 0.2), "#f0f0c0", "Cylinder",
               active=False, emissive="#303020"),
@@ -224,12 +224,12 @@ def define(m, LEVELS):
         house_marker("CircuitMarker", CIRCUIT), house_marker("RedWireMarker", TREE_RED, (0, 0.3, 0)),
     ])
 
-    # Level 16: the holograph's screens in the control room; the blue card on his bed, a red decoy.
+    # Level 16: the holograph's screens in the control room; the blue card on its console, a red decoy.
     LEVELS[16] = level(16, "ScaryHolographLevel", {
         "blueCardTarget": "Level16/BlueCard", "screenTarget": "Level16/ScreenMarker",
         "codeTarget": "Level16/CodeMarker",
     }, [
-        item("BlueCard", BED[0]), item("RedCard", LAB_BENCH[3]),
+        item("BlueCard", CONSOLE), item("RedCard", LAB_BENCH[3]),
         house_marker("ScreenMarker", "House/ControlRoom/Screen_turn_on"),
         house_marker("CodeMarker", "House/ControlRoom/CodeRead"),
     ])
