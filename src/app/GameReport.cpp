@@ -14,6 +14,7 @@
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "missions/MissionLevel.h"
+#include "missions/TurorialLevel.h"
 #include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -178,7 +179,11 @@ void GameReport::AddMission(nlohmann::json& info) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   game::MissionLevel* script =
       level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
-  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  game::TurorialLevel* tutorial =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::TurorialLevel>() : nullptr;
+  info["steps_done"] = script     ? nlohmann::json(script->StepsDone())
+                       : tutorial ? nlohmann::json(tutorial->StepsDone())
+                                  : nlohmann::json::array();
   nlohmann::json objects = nlohmann::json::array();
   if (script)
     for (const auto& target : script->missionObject)

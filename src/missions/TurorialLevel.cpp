@@ -276,6 +276,11 @@ void TurorialLevel::TutorialSwipeDown() {
   Hud();
   if (isSwipeDown) return;
   isSwipeDown = true;
+  // Once the fountain is open nothing would give the player his speed back.
+  if (isStepTwoActivated) {
+    TurnOffCollider();
+    return;
+  }
   PointerHand(12, true);
   SetHint("Swipe Down the Camera");
   Invoke("TurnOffCollider", 1);
