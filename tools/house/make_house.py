@@ -711,9 +711,10 @@ furniture(lv, "Fireplace", (-109.6, GROUND_Y + 0.6, -236.5), (0.6, 1.2, 1.8), "#
 furniture(lv, "FireplaceHole", (-109.35, GROUND_Y + 0.45, -236.5), (0.12, 0.6, 1.0), "#201410", collide=False)
 add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8, 0.9), "#7a4a38", [18],
                          extra=[player()], children=[
-    obj("Smoke", (0.1, 1.2, 0), None, None, [], [
-        obj(f"Puff{i}", (dx, dy, dz), None, (s, s, s), [render("#6a6a70", "Sphere", transparent=True)])
-        for i, (dx, dy, dz, s) in enumerate([(0, 0, 0, 0.5), (0.15, 0.4, 0.1, 0.6), (-0.1, 0.8, -0.1, 0.7)])],
+    # The blast's smoke billows out of the fireplace below into the room.
+    obj("Smoke", (0.6, -1.5, 0), None, None, [], [
+        obj(f"Puff{i}", (dx, dy, dz), None, (s, s, s), [render("#4a4a50", "Sphere", transparent=True)])
+        for i, (dx, dy, dz, s) in enumerate([(0, 0, 0, 0.5), (0.35, 0.35, 0.15, 0.65), (0.7, 0.7, -0.15, 0.8)])],
         active=False)]))
 furniture(lv, "CoffeeTable", (-106.0, GROUND_Y + 0.2, -235.6), (1.2, 0.4, 0.6), "#7b5a3c")
 add("LivingRoom", fixture("Checker1MoveForward", "Checker", (-106.0, GROUND_Y + 0.43, -235.6), (0.4, 0.04, 0.4),
