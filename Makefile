@@ -1,7 +1,14 @@
 # Every target installs missing Debian packages first, so on a fresh machine
 # `make play` and `make test` are the whole set-up.
-JOBS ?= $(shell nproc)
+
+# Parallel jobs of the builds and ctest: the caller's -jN when given (`make -j8 test`), else one
+# per core. Ninja runs its own jobs, so the number is passed on rather than the jobserver.
+JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
+# Seconds each fuzzer runs: `make fuzz` for the long runs, `make test` for a short pass.
 FUZZ_SECONDS ?= 20
+TEST_FUZZ_SECONDS ?= 3
+# Warnings are errors in CI (CI=true), so a new warning cannot land unseen.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 
 .PHONY: all deps build play test test-sanitize bench fuzz clean
 
@@ -11,7 +18,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 # Until the main menu's screens exist, play boots the game and starts level 1 in the house.
@@ -22,14 +29,15 @@ play: build
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 test-sanitize: deps
-	@cmake --preset sanitize >/dev/null
+	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build build -j $(JOBS) --target benchmarks
 	@mkdir -p build/bench
 	@scripts/run-benchmarks build/bench
 
@@ -39,4 +47,4 @@ fuzz: deps
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf build build-debug build-sanitize build-fuzz
+	rm -rf build build-dev build-debug build-sanitize build-fuzz

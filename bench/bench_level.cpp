@@ -3,15 +3,21 @@
 //   BM_LevelStart         the GamePlay state change to the level started: the gameplay scene
 //                         loaded, the level content created, the characters and interface made.
 //   BM_LevelFrameWalking  one frame with the player walking through the house.
+//   BM_LevelFrameChase    one frame with the scientist chasing the player through the house and
+//                         the dog following him (the HUD live, as in every level frame).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "app/Application.h"
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "enemy/EnemyAI.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/Log.h"
 #include "platform/GameObject.h"
@@ -96,6 +102,43 @@ void BM_LevelFrameWalking(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LevelFrameWalking)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameChase(benchmark::State& state) {
+  engine::Log::SetStderr(false);
+  auto game = BootToMenu();
+  if (!game || !StartLevel(*game)) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  game::GameplayManager* level = game::GameplayManager::Live(game->world());
+  game::EnemyAI* enemy = level && level->enemyCharacter ? level->enemyCharacter->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy || !level->playerCharacter) {
+    state.SkipWithError("no scientist");
+    return;
+  }
+  // The player walks as in BM_LevelFrameWalking; the scientist is always after him. Whenever he is
+  // about to catch the player he is sent back to the far end of the ground floor, still chasing.
+  const engine::Vec3 far[] = {{-105.0f, 3.6f, -245.5f}, {-90.0f, 3.6f, -245.0f}, {-97.0f, 3.6f, -225.0f}};
+  engine::Transform* player = level->playerCharacter->transform();
+  engine::NavMeshAgent* agent = enemy->navMeshAgent.Get();
+  player->SetPosition({-98.09f, 3.66f, -240.03f});
+  auto& controls = engine::TouchControls::Get(game->world());
+  int frame = 0, chases = 0, sentBack = 0;
+  for (auto _ : state) {
+    controls.SetSourceAxes({0, 1});
+    if (++frame % 4 == 0) controls.AddLook({1, 0});
+    if (enemy->enemyState == game::EnemyState::None) {
+      enemy->ChasePlayer();
+      ++chases;
+    }
+    if (agent && glm::distance(player->position(), enemy->transform()->position()) < 3) agent->Warp(far[++sentBack % 3]);
+    game->Frame(kFrame);
+  }
+  state.counters["chases"] = chases;
+  state.counters["sent_back"] = sentBack;
+  if (enemy->enemyState == game::EnemyState::Attacking) state.SkipWithError("the scientist caught the player");
+}
+BENCHMARK(BM_LevelFrameChase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ Application::~Application() {
   engine::Log::CloseFile();
 }
 
-bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
+bool Application::Start(PlatformBackends backends) {
   if (auto level = engine::Log::ParseLevel(options_.logLevel)) engine::Log::SetLevel(*level);
   dataDir_ = engine::DataDirectory::Resolve(options_.dataDir);
   engine::Log::OpenFile(dataDir_ / "prankhouse.log");
@@ -83,7 +83,7 @@ bool Application::Start(std::unique_ptr<engine::AudioBackend> audio) {
 
   contentDir_ = options_.contentDir.value_or(PRANKHOUSE_CONTENT_DIR);
   engine::ClipLibrary::SetContentRoot(contentDir_);
-  InstallServices(*world_, options_, dataDir_, contentDir_, std::move(audio));
+  InstallServices(*world_, options_, dataDir_, contentDir_, std::move(backends));
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();

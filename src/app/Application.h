@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/Services.h"
 #include "platform/World.h"
-#include "platform/services/audio/AudioBackend.h"
 
 namespace engine {
-class AudioBackend;
 class ContentLoader;
 class PreferenceStore;
 }  // namespace engine
@@ -27,9 +26,9 @@ class Application {
   ~Application();
 
   /// Sets up the data directory, log, preference store, services and content, and loads the first
-  /// scene; `audio` plays the sound (null: a recording backend, as headless runs use).
+  /// scene; `backends` are the desktop's (none: the headless ones, as headless runs use).
   /// False (after logging why) when the game cannot start.
-  bool Start(std::unique_ptr<engine::AudioBackend> audio = nullptr);
+  bool Start(PlatformBackends backends = {});
   /// Runs frames without a window until --frames / --seconds are reached; returns the exit code.
   int RunHeadless();
   /// One frame of `realDeltaSeconds` real time.

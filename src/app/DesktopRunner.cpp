@@ -12,6 +12,7 @@
 #include "desktop/ui/ImGuiLayer.h"
 #include "desktop/ui/UiRenderer.h"
 #include "platform/input/TouchControls.h"
+#include "platform/ui/FreesCursor.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
@@ -103,9 +104,10 @@ void DesktopRunner::UpdateInputFrame() {
   input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
   // The mouse steers the view while there is a view to steer; Esc gives the cursor back.
-  // A paused game (a panel over the level) wants the cursor.
+  // A paused game (a panel over the level) and a pointer panel in play want the cursor.
   const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr &&
-                        app_.world().time().timeScale() > 0;
+                        app_.world().time().timeScale() > 0 &&
+                        app_.world().FindObjectOfType<engine::FreesCursor>() == nullptr;
   input_->SetMouseCaptured(steering && !cursorFreed_);
 }
 

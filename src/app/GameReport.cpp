@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "enemy/EnemyAI.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
 #include "gameplay/GameplayManager.h"
@@ -35,14 +36,18 @@ GameReport::GameReport(engine::World& world) : world_(world) {
   sceneLoaded_ = world_.scenes().sceneLoaded.Subscribe([this](engine::Scene& scene) { OnSceneLoaded(scene); });
 }
 
-GameReport::~GameReport() { world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_); }
+GameReport::~GameReport() {
+  world_.scenes().sceneLoaded.Unsubscribe(sceneLoaded_);
+  // The world may outlive the report, and its end still asks for sound cues.
+  if (game::GameManager* manager = gameManager_.Get()) manager->OnSoundStateChange.Unsubscribe(soundState_);
+}
 
 void GameReport::OnSceneLoaded(engine::Scene&) {
   if (gameManager_) return;
   game::GameManager* found = world_.FindObjectOfType<game::GameManager>();
   if (!found) return;
   gameManager_ = found;
-  found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
+  soundState_ = found->OnSoundStateChange.Subscribe([this] { OnSoundState(); });
 }
 
 void GameReport::OnSoundState() {
@@ -142,6 +147,7 @@ void GameReport::AddLevel(nlohmann::json& report) const {
 
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
   nlohmann::json screens = nlohmann::json::array();
   if (!router) {
     report["screens"] = screens;
@@ -161,7 +167,7 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>();
+      const auto* label = button->GetComponentInChildren<engine::Text>(true);
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},
@@ -241,6 +247,55 @@ void GameReport::AddTo(nlohmann::json& report) const {
   report["analytics"] = analytics;
   AddLevel(report);
   AddScreens(report);
+  AddScientist(report);
+  AddEndReason(report);
+}
+
+void GameReport::AddEndReason(nlohmann::json& report) const {
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  const engine::Transform* objective = level ? level->objectiveTransform.Get() : nullptr;
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  const std::string outcome = info.value("outcome", std::string());
+  nlohmann::json reason = nullptr;
+  if (outcome == "completed" || outcome == "failed") {
+    if (outcome == "completed")
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
+}
+
+void GameReport::AddScientist(nlohmann::json& report) const {
+  game::GameplayManager* level = game::GameplayManager::Live(world_);
+  engine::GameObject* object = level ? level->enemyCharacter.Get() : nullptr;
+  const game::EnemyAI* enemy = object ? object->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy) {
+    report["scientist"] = nullptr;
+    return;
+  }
+  const engine::Vec3 p = object->transform()->position();
+  const engine::Transform* roam = enemy->currentRoamPoint.Get();
+  report["scientist"] = {{"state", engine::EnumName(enemy->enemyState)},
+                         {"position", {p.x, p.y, p.z}},
+                         {"roam_point", roam ? nlohmann::json(roam->gameObject()->name()) : nlohmann::json(nullptr)},
+                         {"chases", enemy->chaseCount()},
+                         {"catches", enemy->catchCount()},
+                         {"asleep", enemy->isSleep}};
+  nlohmann::json& info = report["level"];
+  if (!info.is_object()) return;
+  if (enemy->enemyState == game::EnemyState::Attacking && info.value("outcome", "") == "running") info["outcome"] = "failed";
+  const game::MenuManager* router = game::MenuManager::Registered(world_);
+  info["fail_screen"] = router && router->failObj && router->failObj->activeInHierarchy();
 }
 
 }  // namespace app

@@ -45,19 +45,24 @@ class GameReport {
  private:
   /// level, player, doors_open and messages while a level is loaded.
   void AddLevel(nlohmann::json& report) const;
+  /// The mission's part of `level`: steps_done (the level script's flags that are set, by name),
+  /// mission_objects (each target slot's name and tag) and the objective's name and tag.
+  void AddMission(nlohmann::json& level) const;
+  /// level.end_reason once the level is over: completed, wrong_step, prank_failed or caught.
+  void AddEndReason(nlohmann::json& report) const;
+  /// scientist {state, position, roam_point, chases, catches, asleep}; a catch makes the level failed.
+  void AddScientist(nlohmann::json& report) const;
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
-  /// The mission's part of `level`: steps_done (the level script's flags that are set, by name),
-  /// mission_objects (each target slot's name and tag, and the objective's), end_reason.
-  void AddMission(nlohmann::json& level) const;
   void OnSceneLoaded(engine::Scene& scene);
   void OnSoundState();
 
   engine::World& world_;
   engine::EventHandle sceneLoaded_;
+  engine::EventHandle soundState_;
   engine::Ref<game::GameManager> gameManager_;
   uint64_t cueCount_ = 0;
   std::deque<std::string> lastCues_;

@@ -2,6 +2,7 @@
 
 #include "app/GameReport.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/MenuManager.h"

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 

@@ -15,8 +15,6 @@
 #include "gameplay/PlayerController.h"
 #include "platform/Enum.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
-#include <cstdlib>
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/input/InputFrame.h"
@@ -30,6 +28,7 @@ namespace app {
 namespace {
 
 constexpr double kGotoSeconds = 90;
+constexpr double kPlayerWaitSeconds = 30;
 constexpr double kAimSeconds = 2;
 constexpr float kArrived = 0.35f;
 constexpr float kEyeHeight = 1.2f;
@@ -217,7 +216,8 @@ void ScriptWalker::TurnToward(const engine::Vec3& point, bool pitch, engine::Inp
 ScriptWalker::Progress ScriptWalker::Poll(double deltaSeconds, engine::InputFrame& frame) {
   elapsed_ += deltaSeconds;
   game::PlayerController* player = Player(world_);
-  if (!player) return Fail("no player in a level");
+  // The level may still be in its intro: the step waits for the player a while.
+  if (!player) return elapsed_ < kPlayerWaitSeconds ? Progress::Running : Fail("no player in a level");
   engine::GameObject* target = Target();
   if (!target) return Fail("no active object of that name");
 
@@ -272,7 +272,6 @@ ScriptWalker::Progress ScriptWalker::Poll(double deltaSeconds, engine::InputFram
     return Progress::Running;
   }
   const engine::Vec3& next = path_.corners[corner_];
-  if (std::getenv("WALK_DEBUG") && static_cast<int>(elapsed_ * 50) % 25 == 0) engine::Log::Info("dbg", "at ", position.x, " ", position.y, " ", position.z, " corner ", corner_, "/", path_.corners.size(), " ", next.x, " ", next.y, " ", next.z, " doors ", doors_.size(), " sight ", player->objectInSight ? player->objectInSight->name() : "-");
   TurnToward(engine::Vec3(next.x, player->mainCamera ? player->mainCamera->position().y : next.y, next.z), true,
              frame);
   // Slower on the last metre so that the walk stops on its spot.

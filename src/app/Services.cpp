@@ -9,23 +9,21 @@
 #include "platform/services/analytics/JsonLinesAnalytics.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/app/RecordingUrlOpener.h"
-#include "platform/services/app/XdgUrlOpener.h"
 #include "platform/services/audio/AudioEvents.h"
 #include "platform/services/audio/RecordingAudio.h"
 #include "platform/services/device/SystemDeviceInfo.h"
-#include "platform/services/notifications/LibnotifyNotifications.h"
 #include "platform/services/notifications/MemoryNotifications.h"
-#include "platform/services/share/DesktopShareSheet.h"
+#include "platform/services/share/HeadlessShareSheet.h"
 #include "platform/services/video/StreamingAssets.h"
 
 namespace app {
 
 void InstallServices(engine::World& world, const Options& options, const std::filesystem::path& dataDir,
-                     const std::filesystem::path& contentDir, std::unique_ptr<engine::AudioBackend> audio) {
+                     const std::filesystem::path& contentDir, PlatformBackends backends) {
   using namespace engine;
   StreamingAssets::SetPath(contentDir / "StreamingAssets");
 
-  AudioEvents& events = AudioEvents::Install(world, audio ? std::move(audio) : std::make_unique<RecordingAudio>());
+  AudioEvents& events = AudioEvents::Install(world, backends.audio ? std::move(backends.audio) : std::make_unique<RecordingAudio>());
   const std::filesystem::path banks = contentDir / "audio" / "Banks.json";
   std::error_code ec;
   if (!std::filesystem::exists(banks, ec)) {
@@ -47,13 +45,12 @@ void InstallServices(engine::World& world, const Options& options, const std::fi
   device->SetForcedOffline(options.offline);
   world.SetService<DeviceInfo>(device);
   world.SetService<QuitRequest>(std::make_shared<QuitRequest>());
-  world.SetService<ShareSheet>(std::make_shared<DesktopShareSheet>(world.mainThread()));
-  if (options.headless) {
+  if (backends.installDesktop) {
+    backends.installDesktop(world);
+  } else {
+    world.SetService<ShareSheet>(std::make_shared<HeadlessShareSheet>(world.mainThread()));
     world.SetService<Notifications>(std::make_shared<MemoryNotifications>(world));
     world.SetService<UrlOpener>(std::make_shared<RecordingUrlOpener>());
-  } else {
-    world.SetService<Notifications>(std::make_shared<LibnotifyNotifications>(world, "Prankhouse"));
-    world.SetService<UrlOpener>(std::make_shared<XdgUrlOpener>());
   }
 }
 

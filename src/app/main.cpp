@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopRunner.h"
 #include "desktop/audio/SdlMixerAudio.h"
+#include "desktop/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,10 +20,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Application application(parsed.options);
-  // The desktop game plays sound through the mixer; headless runs record what would play.
-  std::unique_ptr<engine::AudioBackend> audio;
-  if (!parsed.options.headless) audio = std::make_unique<engine::SdlMixerAudio>();
-  if (!application.Start(std::move(audio))) {
+  // The desktop game plays sound through the mixer and talks to the desktop's services; headless
+  // runs record what would play and keep everything in memory.
+  app::PlatformBackends backends;
+  if (!parsed.options.headless) {
+    backends.audio = std::make_unique<engine::SdlMixerAudio>();
+    backends.installDesktop = [](engine::World& world) { engine::InstallDesktopServices(world, "Prankhouse"); };
+  }
+  if (!application.Start(std::move(backends))) {
     if (application.scriptRejected()) return 2;
     application.WriteReport();
     return 1;

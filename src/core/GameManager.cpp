@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "hud/MenuManager.h"
 #include "platform/GameObject.h"
@@ -11,6 +12,8 @@
 #include "platform/services/device/DeviceInfo.h"
 
 namespace game {
+
+GameManager::GameManager() : currentSoundState(SoundState::NONE) {}
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
   t.Field("facebookUrl", &GameManager::facebookUrl)

@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/SingeltonBase.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/Note.h"
 #include "platform/Event.h"
 
@@ -20,6 +20,7 @@ namespace game {
 /// the new values back.
 class GameManager : public SingeltonBase<GameManager> {
  public:
+  GameManager();
   static void Describe(engine::TypeBuilder<GameManager>& t);
 
   /// previous <- current, current <- gameState, then OnGameStateChange.
@@ -51,7 +52,7 @@ class GameManager : public SingeltonBase<GameManager> {
 
   GameState currentGameState = GameState::None;
   GameState previousGameState = GameState::None;
-  SoundState currentSoundState = SoundState::NONE;
+  SoundState currentSoundState;  // NONE until the first cue
   engine::Event<> OnGameStateChange;
   engine::Event<> OnSoundStateChange;
 

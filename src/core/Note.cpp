@@ -1,6 +1,7 @@
 #include "core/Note.h"
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"

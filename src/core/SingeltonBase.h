@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Describe.h"
 #include "platform/GameObject.h"
+#include "platform/InWorld.h"
 #include "platform/Object.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
@@ -30,8 +31,7 @@ class SingeltonBase : public engine::Component {
 
   /// The registered instance without lookup; null while none is registered in this world.
   static T* Registered(engine::World& world) {
-    T* current = _instance.Get();
-    return current && &current->world() == &world ? current : nullptr;
+    return engine::InWorld(_instance, world);
   }
 
  protected:

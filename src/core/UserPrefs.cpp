@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/ProfileDocument.h"
+#include "core/SoundState.h"
 #include "platform/Enum.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include <cmath>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/SoundState.h"
+#include "core/UserPrefs.h"
 #include "economy/ItemPurchase.h"
+#include "gameplay/GameplayManager.h"
+#include "missions/ILevelScript.h"
 #include "platform/Enum.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
+#include "platform/ui/Button.h"
 
 namespace game {
 
@@ -21,6 +31,55 @@ void InventoryStore::SetInUseState(const std::vector<std::string>& list) {
     if (!entry) continue;
     const std::string_view name = engine::EnumName(entry->inGameStore.itemType);
     entry->isUse = std::find(list.begin(), list.end(), name) != list.end();
+  }
+}
+
+void InventoryStore::Awake() {
+  if (closeBtn)
+    if (auto* button = closeBtn->GetComponent<engine::Button>()) button->onClick.Subscribe(this, &InventoryStore::Close);
+  engine::Transform* content = contentObj.Get();
+  if (!content) return;
+  for (int i = 0; i < content->childCount(); ++i) {
+    engine::GameObject* entry = content->GetChild(i)->gameObject();
+    auto* purchase = entry->GetComponent<ItemPurchase>();
+    auto* button = entry->GetComponent<engine::Button>();
+    if (!purchase || !button) continue;
+    engine::Ref<ItemPurchase> target = purchase;
+    button->onClick.Subscribe([this, target] {
+      if (ItemPurchase* p = target.Get()) ItemClicked(*p);
+    });
+  }
+}
+
+void InventoryStore::ItemClicked(ItemPurchase& entry) {
+  GameManager* game = GameManager::Instance(world());
+  const std::string name(engine::EnumName(entry.inGameStore.itemType));
+  if (UserPrefs::GetDataInfo(name) <= 0) {
+    if (entry.inGameStore.price <= static_cast<float>(UserPrefs::player.Coins)) {
+      UserPrefs::UpdateCoins(static_cast<int32_t>(std::nearbyint(entry.inGameStore.price)), true, false);
+      UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
+    } else {
+      game->CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
+    }
+  } else if (entry.isUse) {
+    OnToolUnUseState.Raise(entry);
+  } else {
+    OnToolUseState.Raise(entry);
+  }
+  game->ChangeState(SoundState::ButtonClicked);
+}
+
+void InventoryStore::Close() {
+  GameManager::Instance(world())->ChangeState(SoundState::BackClicked);
+  gameObject()->SetActive(false);
+  GameplayManager* level = GameplayManager::Live(world());
+  if (!level || !level->currentLevelObject) return;
+  for (ILevelScript* script : level->currentLevelObject->GetComponents<ILevelScript>()) {
+    if (script->LevelScriptName() != "TurorialLevel") continue;
+    const bool* closed = script->Flag("isInventoryClose");
+    auto* component = dynamic_cast<engine::Component*>(script);
+    if (closed && !*closed && component)
+      if (const engine::OperationInfo* step = component->type().FindOperation("InventoryClose")) step->call(*component);
   }
 }
 

@@ -26,11 +26,23 @@ class InventoryStore : public engine::Component {
   static inline engine::Event<ItemPurchase&> OnToolUseState;
   static inline engine::Event<ItemPurchase&> OnToolUnUseState;
 
+  InventoryStore() = default;
+  InventoryStore(const InventoryStore& other) : Component(other), closeBtn(other.closeBtn), contentObj(other.contentObj) {}
+
   /// Marks each entry in use when its item kind's name is in `list`.
   void SetInUseState(const std::vector<std::string>& list);
+  /// A tap on an entry: an owned tool goes into the inventory or comes out of it; a tool not
+  /// owned is bought with coins when the player has enough.
+  void ItemClicked(ItemPurchase& entry);
+  /// The close button: the panel goes; the tutorial hears of it once.
+  void Close();
 
   engine::Ref<engine::GameObject> closeBtn;
   engine::Ref<engine::Transform> contentObj;
+
+ protected:
+  /// Binds the close button and every entry's tap when the store first opens.
+  void Awake() override;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "hud/UIManager.h"
 #include "missions/ILevelScript.h"
 #include "platform/GameObject.h"
+#include "platform/InWorld.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
@@ -67,7 +68,7 @@ PlayerController* BasementManager::Player() {
 
 ControlPanel* BasementManager::Controls() {
   if (!uIManager) {
-    if (UIManager* hud = UIManager::Instance.Get(); hud && &hud->world() == &world()) {
+    if (UIManager* hud = engine::InWorld(UIManager::Instance, world())) {
       uIManager = hud;
     } else if (GameplayManager* level = GameplayManager::Live(world())) {
       if (engine::GameObject* ui = level->uiManager.Get()) uIManager = ui->GetComponent<UIManager>();

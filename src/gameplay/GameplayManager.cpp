@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/ElectricTrapsHandler.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/EnvironmentManager.h"
@@ -15,12 +16,14 @@
 #include "gameplay/InventoryController.h"
 #include "gameplay/MissionObjects.h"
 #include "gameplay/PlayerController.h"
+#include "hud/CanvasMain.h"
 #include "hud/EngeryBarManager.h"
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
 #include "missions/ILevelScript.h"
 #include "missions/IRevealItem.h"
 #include "platform/GameObject.h"
+#include "platform/InWorld.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -86,8 +89,7 @@ void GameplayManager::Describe(engine::TypeBuilder<GameplayManager>& t) {
 }
 
 GameplayManager* GameplayManager::Live(engine::World& world) {
-  GameplayManager* current = instance.Get();
-  return current && &current->world() == &world ? current : nullptr;
+  return engine::InWorld(instance, world);
 }
 
 void GameplayManager::Awake() {
@@ -225,6 +227,7 @@ void GameplayManager::InitialiseObjects(bool isRespawn) {
     ambience->Play();
   }
   Cue(w, SoundState::EnergyWarningOff);
+  if (CanvasMain* counters = CanvasMain::Instance.Get()) counters->PlayEnergyWarningAnimOff();
 }
 
 void GameplayManager::DisableComponents() {
@@ -234,6 +237,10 @@ void GameplayManager::DisableComponents() {
     if (auto* walker = playerCharacter->GetComponentInChildren<engine::CharacterWalker>(true)) world().Destroy(walker);
   }
   if (player && player->mainCamera) player->mainCamera->gameObject()->SetActive(false);
+  if (UIManager* hud = uiManager ? uiManager->GetComponentInChildren<UIManager>(true) : nullptr) {
+    if (hud->enemyCameraRender) hud->enemyCameraRender->SetActive(false);
+    if (hud->enemyCameraToggle) hud->enemyCameraToggle->SetActive(true);
+  }
   if (ControlPanel* panel = controlPanel()) panel->gameObject()->SetActive(false);
   MenuManager* router = MenuManager::Instance(world());
   if (router->inventoryObj) router->inventoryObj->SetActive(false);

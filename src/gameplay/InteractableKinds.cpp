@@ -1,5 +1,7 @@
 #include "gameplay/InteractableKinds.h"
 
+#include "gameplay/GameplayTunables.h"
+
 namespace game {
 namespace {
 

@@ -4,9 +4,10 @@
 #include "core/SoundState.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
-#include "gameplay/GameplayTunables.h"
 
 namespace game {
+
+struct ObjectsTuning;
 
 /// Up to two cues requested one after the other; `NONE` requests nothing.
 struct Cues {

@@ -21,6 +21,7 @@
 #include "hud/EngeryBarManager.h"
 #include "hud/MenuManager.h"
 #include "core/Note.h"
+#include "core/SoundState.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/ItemManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/ThreatRange.h"
 #include "gameplay/ControlPanel.h"

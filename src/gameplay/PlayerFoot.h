@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "gameplay/GameplayTunables.h"
+#include "core/SoundStateFwd.h"
 #include "platform/Component.h"
 #include "platform/Describe.h"
 

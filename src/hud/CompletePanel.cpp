@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/anim/ClipPlayer.h"

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/GameObject.h"

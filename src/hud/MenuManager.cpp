@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "economy/InventoryStore.h"

@@ -8,6 +8,7 @@
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "economy/ItemPurchase.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/Enum.h"

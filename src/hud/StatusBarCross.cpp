@@ -3,11 +3,13 @@
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
+#include "core/SoundState.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -34,9 +36,13 @@ void StatusBarCross::OnEnable() {
   if (!level || !text_Prefab) return;
   const UIManager* hud = UIManager::Instance.Get();
   const int current = hud ? hud->currentMiniLevel : 0;
+  const auto* lineRect = text_Prefab->GetComponent<engine::RectTransform>();
   for (size_t k = 0; k < level->hints.size(); ++k) {
     engine::GameObject* line = world().Instantiate(*text_Prefab, content_Transform.Get());
     if (!line) continue;
+    // One line under the other, from where the template line stands.
+    if (auto* rect = line->GetComponent<engine::RectTransform>(); rect && lineRect)
+      rect->anchoredPosition.y = lineRect->anchoredPosition.y - static_cast<float>(k) * lineRect->sizeDelta.y;
     if (auto* text = line->GetComponentInChildren<engine::Text>(true)) {
       text->text = "* " + level->hints[k].subLevelObjective;
       text->color = static_cast<int>(k) == current ? engine::Color{1, 0, 0, 1} : engine::Color{0, 0, 0, 1};

@@ -137,7 +137,13 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& t) {
 
 UIManager::~UIManager() { UserPrefs::OnHintStateChange.UnsubscribeAll(this); }
 
-void UIManager::Awake() { Instance = this; }
+void UIManager::Awake() {
+  Instance = this;
+  // The in-level tool store comes with this interface; the router shows and hides it as its own.
+  MenuManager* router = MenuManager::Instance(world());
+  if (!router->inventoryObj)
+    if (auto* store = gameObject()->GetComponentInChildren<InventoryStore>(true)) router->inventoryObj = store->gameObject();
+}
 
 void UIManager::OnEnable() {
   if (HintBar)
@@ -375,6 +381,7 @@ void UIManager::ChangeAlertEffect0() {
 engine::Camera* UIManager::EnemyRenderCamera() const {
   EnemyAI* enemy = enemyController.Get();
   if (!enemy) return nullptr;
+  if (engine::Camera* own = enemy->RenderCamera.Get()) return own;
   for (engine::Camera* camera : enemy->gameObject()->GetComponentsInChildren<engine::Camera>(true))
     if (!camera->targetTexture.empty() && camera->gameObject() != enemy->gameObject()) return camera;
   return nullptr;

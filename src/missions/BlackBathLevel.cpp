@@ -1,5 +1,6 @@
 #include "missions/BlackBathLevel.h"
 
+#include "core/SoundState.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/PlayerController.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SoundState.h"
 #include "missions/MissionLevel.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "missions/BotSpankLevel.h"
 
+#include "core/SoundState.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "platform/GameObject.h"

@@ -1,5 +1,6 @@
 #include "missions/GiftBoxLevel.h"
 
+#include "core/SoundState.h"
 #include "gameplay/ControlPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"

@@ -1,5 +1,6 @@
 #include "missions/NoiseMachineLevel.h"
 
+#include "core/SoundState.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/MenuManager.h"

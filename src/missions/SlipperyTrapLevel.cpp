@@ -1,5 +1,6 @@
 #include "missions/SlipperyTrapLevel.h"
 
+#include "core/SoundState.h"
 #include "gameplay/ControlPanel.h"
 #include "platform/GameObject.h"
 #include "platform/indicators/TargetIndicator.h"

@@ -26,6 +26,27 @@ SceneManager::SceneManager(World& world) : world_(world) {
 
 SceneManager::~SceneManager() { Clear(); }
 
+void SceneManager::DestroyAll() {
+  pending_.clear();
+  std::vector<Scene*> order;
+  for (auto& s : dying_) order.push_back(s.get());
+  for (auto& s : scenes_)
+    if (s.get() != persistent_) order.push_back(s.get());
+  if (persistent_) order.push_back(persistent_);
+  // A hook may create objects in a scene that is going: they go too, up to a bound, so a hook that
+  // always creates more cannot keep the shutdown from ending (what is left is freed by Clear).
+  for (int pass = 0; pass < 8; ++pass) {
+    bool any = false;
+    for (Scene* scene : order) {
+      for (size_t guard = scene->roots_.size() * 4 + 16; !scene->roots_.empty() && guard > 0; --guard) {
+        world_.DestroyNow(*scene->roots_.front());
+        any = true;
+      }
+    }
+    if (!any) break;
+  }
+}
+
 void SceneManager::Clear() {
   pending_.clear();
   // Objects are freed outright at shutdown; their hooks are not called.

@@ -61,7 +61,11 @@ class SceneManager {
 
   /// Advances the pending operations; the world calls it once a frame.
   void Tick();
-  /// Frees every scene and its objects now, without calling hooks (world shutdown).
+  /// Destroys every object of every scene now, each root as a destroy would (OnDisable, then
+  /// OnDestroy, for its whole tree): scenes being unloaded first, then the loaded ones in load
+  /// order, the objects kept across loads last. World shutdown.
+  void DestroyAll();
+  /// Frees every scene and what is left in them now, without calling hooks.
   void Clear();
   /// Where new objects go: the scene being built, else the active scene.
   Scene* creationScene();

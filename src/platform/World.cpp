@@ -20,7 +20,11 @@ World::World()
 World::~World() {
   routines_.Clear();
   invokes_.Clear();
-  // Components may talk to systems while they are freed: systems go last.
+  // Components leave as they would on a destroy, so what they subscribed to outside the world
+  // (process-wide events) is given back in OnDisable; systems and services are still there.
+  scenes_->DestroyAll();
+  routines_.Clear();
+  invokes_.Clear();
   scenes_->Clear();
   assets_.Clear();  // cached templates hold components too
   pendingStart_.clear();

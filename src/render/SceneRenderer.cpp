@@ -23,144 +23,7 @@ namespace engine {
 
 namespace {
 
-// Switches of the lit programs: POINT_LIGHTS (lit per fragment), TEXTURED and GRADING. An
-// untextured surface without fragment lights is shaded entirely per vertex but for the vignette:
-// on the software rasteriser a fragment's arithmetic is most of the frame.
-constexpr const char* kLitCommon = R"(
-#define VERTEX_SHADED (POINT_LIGHTS == 0 && TEXTURED == 0)
-// The camera's colour grading: the filmic curve c (1 + c/4) / (1 + c) raised to 0.95, fitted
-// without the power to within a third of a colour step.
-vec3 Tone(vec3 c) {
-#if GRADING
-  c = clamp(c, 0.0, 1.0);
-  return c * (1.108 + 0.166 * c) / (1.0 + c);
-#else
-  return c;
-#endif
-}
-)";
-
-constexpr const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in vec4 aEmissive;
-uniform mat4 uViewProjection;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-// Point lights far wider than the object are lit per vertex: across it they change too little
-// to need a fragment's work.
-uniform int uVertexLightCount;
-uniform vec4 uVertexLightPosition[MAX_POINT_LIGHTS];
-uniform vec3 uVertexLightColor[MAX_POINT_LIGHTS];
-#if VERTEX_SHADED
-out vec4 vShade;
-#else
-out vec3 vLight;
-// Constant across an instance: flat inputs cost the rasteriser no interpolation.
-flat out vec4 vColor;
-flat out vec3 vEmissive;
-#endif
-#if TEXTURED
-out vec2 vUv;
-#endif
-#if POINT_LIGHTS > 0
-out vec3 vWorld;
-out vec3 vNormal;
-#endif
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vec3 n = normalize(mat3(aModel) * aNormal);
-  // Ambient and sun are the same across a flat face, so per vertex they are exact.
-  vec3 light = uAmbient * (0.75 + 0.25 * n.y) + uSunColor * max(dot(n, -normalize(uSunDirection)), 0.0);
-  for (int i = 0; i < MAX_POINT_LIGHTS; ++i) {
-    if (i >= uVertexLightCount) break;
-    vec3 d = uVertexLightPosition[i].xyz - world.xyz;
-    float d2 = dot(d, d);
-    float r = uVertexLightPosition[i].w;
-    float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
-    light += uVertexLightColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(d2, 0.0001)) * fall);
-  }
-#if VERTEX_SHADED
-  vShade = vec4(Tone(aColor.rgb * light + aEmissive.rgb), aColor.a);
-#else
-  vLight = light;
-  vColor = aColor;
-  vEmissive = aEmissive.rgb;
-#endif
-#if TEXTURED
-  vUv = aUv;
-#endif
-#if POINT_LIGHTS > 0
-  vWorld = world.xyz;
-  vNormal = n;
-#endif
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// The vignette of the grading: per fragment, as it is round on the screen.
-constexpr const char* kVignette = R"(
-#if GRADING
-uniform vec2 uInverseViewport;
-float Vignette() {
-  vec2 d = gl_FragCoord.xy * uInverseViewport - 0.5;
-  return mix(1.0, 0.72, smoothstep(0.25, 0.75, dot(d, d) * 2.0));
-}
-#else
-float Vignette() { return 1.0; }
-#endif
-)";
-
-constexpr const char* kLitFragment = R"(
-#if VERTEX_SHADED
-in vec4 vShade;
-#else
-in vec3 vLight;
-flat in vec4 vColor;
-flat in vec3 vEmissive;
-#endif
-#if TEXTURED
-in vec2 vUv;
-uniform sampler2D uTexture;
-#endif
-#if POINT_LIGHTS > 0
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uPointPosition[POINT_LIGHTS];
-uniform vec3 uPointColor[POINT_LIGHTS];
-#endif
-out vec4 fragColor;
-void main() {
-#if VERTEX_SHADED
-  fragColor = vec4(vShade.rgb * Vignette(), vShade.a);
-#else
-#if TEXTURED
-  vec4 base = vColor * texture(uTexture, vUv);
-#else
-  vec4 base = vColor;
-#endif
-  vec3 light = vLight;
-#if POINT_LIGHTS > 0
-  vec3 n = normalize(vNormal);
-  // A constant count: the loop unrolls, which the software rasteriser needs to stay fast.
-  for (int i = 0; i < POINT_LIGHTS; ++i) {
-    vec3 d = uPointPosition[i].xyz - vWorld;
-    float d2 = dot(d, d);
-    float r = uPointPosition[i].w;
-    float fall = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
-    light += uPointColor[i] * (max(dot(n, d), 0.0) * inversesqrt(max(d2, 0.0001)) * fall);
-  }
-#endif
-  fragColor = vec4(Tone(base.rgb * light + vEmissive) * Vignette(), base.a);
-#endif
-}
-)";
-
-// The shaders' tone curve, for the background colour.
+// The tone curve of shaders/LitCommon.glsl, for the background colour.
 Vec3 Tone(Vec3 c) {
   c = glm::clamp(c, Vec3(0), Vec3(1));
   return c * (Vec3(1.108f) + 0.166f * c) / (Vec3(1) + c);
@@ -222,6 +85,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
+  if (!ReadShaderPart(contentDir_, "shaders/LitCommon.glsl", litCommon_) ||
+      !ReadShaderPart(contentDir_, "shaders/Lit.vert", litVertex_) ||
+      !ReadShaderPart(contentDir_, "shaders/Lit.frag", litFragment_))
+    return false;
   // The programs every frame of a plain scene needs are built now; other light counts on first use.
   if (!Lit(0, true, false) || !Lit(kMaxPointLights, true, false)) return false;
   // The box's data stays for merging boxes on the CPU.
@@ -260,10 +127,13 @@ const SceneRenderer::LitProgram* SceneRenderer::Lit(int pointLights, bool gradin
   LitProgram& p = lit_[grading ? 1 : 0][textured ? 1 : 0][static_cast<size_t>(pointLights)];
   if (p.shader.id()) return &p;
   if (p.failed) return nullptr;
-  const std::string defines = "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) +
-                              "\n#define POINT_LIGHTS " + std::to_string(pointLights) + "\n#define GRADING " +
-                              (grading ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + kLitCommon;
-  if (!p.shader.Build("lit", defines + kLitVertex, defines + kVignette + kLitFragment)) {
+  const ShaderPart switches{"the lit program's switches",
+                            "#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n#define POINT_LIGHTS " +
+                                std::to_string(pointLights) + "\n#define GRADING " + (grading ? "1" : "0") +
+                                "\n#define TEXTURED " + (textured ? "1" : "0") + "\n"};
+  const ShaderPart vertex[] = {switches, litCommon_, litVertex_};
+  const ShaderPart fragment[] = {switches, litCommon_, litFragment_};
+  if (!p.shader.Build("lit", vertex, fragment)) {
     p.failed = true;
     return nullptr;
   }
@@ -312,10 +182,18 @@ SceneRenderer::GpuMesh SceneRenderer::Upload(const MeshData& data) {
 
 const SceneRenderer::GpuMesh* SceneRenderer::MeshFor(const World& world, int shape, const std::string& meshName) {
   if (shape != static_cast<int>(PrimitiveShape::Mesh)) return &primitives_[static_cast<size_t>(std::clamp(shape, 0, 4))];
-  if (auto it = meshes_.find(meshName); it != meshes_.end()) return &it->second;
-  if (const MeshData* runtime = RuntimeMesh(world, meshName)) {  // made while playing (cut pieces)
-    meshes_[meshName] = Upload(*runtime);
-    return &meshes_[meshName];
+  const MeshData* runtime = RuntimeMesh(world, meshName);  // made while playing (cut pieces, trails)
+  if (auto it = meshes_.find(meshName); it != meshes_.end()) {
+    if (!runtime || runtime->revision == it->second.revision) return &it->second;
+    gl::DeleteVertexArrays(1, &it->second.vao);
+    gl::DeleteBuffers(1, &it->second.vbo);
+    gl::DeleteBuffers(1, &it->second.ibo);
+    meshes_.erase(it);
+  }
+  if (runtime) {
+    GpuMesh& uploaded = meshes_[meshName] = Upload(*runtime);
+    uploaded.revision = runtime->revision;
+    return &uploaded;
   }
   // content/meshes/<name>.json: {"vertices": [[x,y,z], …], "indices": [i, …]}; normals are flat.
   MeshData data;
@@ -523,9 +401,15 @@ void SceneRenderer::DrawQuads(GLuint texture, size_t first, size_t count) {
 
 void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool grading) {
   const Mat4 vp = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix();
-  const auto planes = FrustumPlanes(vp);
   const Vec3 eye = camera.transform()->position() + camera.shakeOffset;
+  ClearView(camera, width, height, grading);
+  Cull(FrustumPlanes(vp), eye);
+  ChooseLights(eye);
+  Batch(eye);
+  Draw(vp, width, height, grading);
+}
 
+void SceneRenderer::ClearView(const Camera& camera, int width, int height, bool grading) {
   gl::Viewport(0, 0, width, height);
   // The background takes the grading's tone but not its vignette: a full-screen pass for it
   // would cost the software rasteriser a tenth of the frame.
@@ -537,25 +421,12 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
   gl::DepthFunc(GL_LEQUAL);
   gl::Enable(GL_CULL_FACE);
   gl::CullFace(GL_BACK);
+}
 
-  // The point lights nearest the eye light the view.
-  auto points = lights_.points;
-  std::sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
-    return glm::length(Vec3(a.first) - eye) - a.first.w < glm::length(Vec3(b.first) - eye) - b.first.w;
-  });
-  if (points.size() > static_cast<size_t>(kMaxPointLights)) points.resize(kMaxPointLights);
-
-  // Each visible item goes into a batch of its mesh, texture and the set of those lights that
-  // reach it: an item no light reaches runs the shader without a light loop, which on the
-  // software rasteriser is most of a fragment's cost.
-  struct Visible {
-    const Item* item;
-    unsigned lights;
-    float distance;
-    bool merged;  // an opaque box: its sides toward the eye go into the camera's merged geometry
-  };
-  std::vector<Visible> opaque, transparent;
-  opaque.reserve(items_.size());
+void SceneRenderer::Cull(const std::array<Vec4, 6>& planes, const Vec3& eye) {
+  opaque_.clear();
+  transparent_.clear();
+  opaque_.reserve(items_.size());
   for (const Item& item : items_) {
     bool visible = true;
     for (const Vec4& p : planes)
@@ -568,21 +439,37 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
       continue;
     }
     ++stats_.drawn;
-    // Bits 0-3: lights shaded per fragment; bits 4-7: per vertex (the object is small beside
-    // the light's range).
-    unsigned lights = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-      const float range = points[i].first.w;
-      const float reach = item.radius + range;
-      const Vec3 d = Vec3(points[i].first) - item.centre;
-      if (glm::dot(d, d) >= reach * reach) continue;
-      lights |= 1u << (item.radius <= kVertexLitShare * range ? i + kMaxPointLights : i);
-    }
     const float distance = glm::length(item.centre - eye);
     const bool merged = !item.transparent && item.mesh == &primitives_[0];
-    (item.transparent ? transparent : opaque).push_back({&item, lights, distance, merged});
+    (item.transparent ? transparent_ : opaque_).push_back({&item, 0, distance, merged});
   }
+}
 
+void SceneRenderer::ChooseLights(const Vec3& eye) {
+  // The point lights nearest the eye light the view.
+  viewLights_ = lights_.points;
+  std::sort(viewLights_.begin(), viewLights_.end(), [&](const auto& a, const auto& b) {
+    return glm::length(Vec3(a.first) - eye) - a.first.w < glm::length(Vec3(b.first) - eye) - b.first.w;
+  });
+  if (viewLights_.size() > static_cast<size_t>(kMaxPointLights)) viewLights_.resize(kMaxPointLights);
+  // Each visible item takes the set of those lights that reach it: an item no light reaches runs
+  // the shader without a light loop, which on the software rasteriser is most of a fragment's
+  // cost. Bits 0-3: lights shaded per fragment; bits 4-7: per vertex (the object is small beside
+  // the light's range).
+  for (std::vector<Visible>* visible : {&opaque_, &transparent_}) {
+    for (Visible& v : *visible) {
+      for (size_t i = 0; i < viewLights_.size(); ++i) {
+        const float range = viewLights_[i].first.w;
+        const float reach = v.item->radius + range;
+        const Vec3 d = Vec3(viewLights_[i].first) - v.item->centre;
+        if (glm::dot(d, d) >= reach * reach) continue;
+        v.lights |= 1u << (v.item->radius <= kVertexLitShare * range ? i + kMaxPointLights : i);
+      }
+    }
+  }
+}
+
+void SceneRenderer::Batch(const Vec3& eye) {
   // Opaque items front to back, so the depth test rejects hidden fragments before they are
   // shaded: in batches of light set, mesh and texture, each ordered by the distance of its
   // items' centres (a wide floor's centre is far, so the things standing on it cover it first),
@@ -593,18 +480,13 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
     if (a.item->texture != b.item->texture) return a.item->texture < b.item->texture;
     return a.distance < b.distance;
   };
-  std::sort(opaque.begin(), opaque.end(), byBatch);
-  std::sort(transparent.begin(), transparent.end(), [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
-  struct Run {
-    const GpuMesh* mesh;  // null: quads of the merged geometry
-    GLuint texture;
-    unsigned lights;
-    size_t first, count;  // instances, or quads
-    float nearest;
-  };
+  std::sort(opaque_.begin(), opaque_.end(), byBatch);
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
   upload_.clear();
   quads_.clear();
   auto batch = [&](const std::vector<Visible>& items, std::vector<Run>& runs, bool merge) {
+    runs.clear();
     for (const Visible& v : items) {
       const GpuMesh* mesh = v.merged ? nullptr : v.item->mesh;
       if (!merge || runs.empty() || runs.back().lights != v.lights || runs.back().mesh != mesh ||
@@ -619,9 +501,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
   };
-  std::vector<Run> runs, transparentRuns;
-  batch(opaque, runs, true);
-  batch(transparent, transparentRuns, false);
+  batch(opaque_, runs_, true);
+  batch(transparent_, transparentRuns_, false);
   // Fresh stores each time: the driver need not wait for the previous camera's draws.
   if (!upload_.empty()) {
     gl::BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -629,29 +510,28 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
                    GL_STREAM_DRAW);
   }
   if (!quads_.empty()) UploadQuads();
-  auto draw = [&](const Run& r) {
-    if (r.mesh)
-      DrawBatch(*r.mesh, r.texture, r.first, r.count);
-    else
-      DrawQuads(r.texture, r.first, r.count);
-  };
+}
 
+void SceneRenderer::Draw(const Mat4& vp, int width, int height, bool grading) {
   const LitProgram* bound = nullptr;
   unsigned boundLights = ~0u;
+  // The program of a run's light set and texture, with that set's lights; false when it cannot
+  // be built (the run is left out).
   auto use = [&](unsigned lights, GLuint texture) {
-    std::vector<Vec4> positions, vertexPositions;
-    std::vector<Vec3> colours, vertexColours;
-    for (size_t i = 0; i < points.size(); ++i) {
+    std::array<Vec4, kMaxPointLights> positions, vertexPositions;
+    std::array<Vec3, kMaxPointLights> colours, vertexColours;
+    size_t count = 0, vertexCount = 0;
+    for (size_t i = 0; i < viewLights_.size(); ++i) {
       if (lights & (1u << i)) {
-        positions.push_back(points[i].first);
-        colours.push_back(points[i].second);
+        positions[count] = viewLights_[i].first;
+        colours[count++] = viewLights_[i].second;
       }
       if (lights & (1u << (i + kMaxPointLights))) {
-        vertexPositions.push_back(points[i].first);
-        vertexColours.push_back(points[i].second);
+        vertexPositions[vertexCount] = viewLights_[i].first;
+        vertexColours[vertexCount++] = viewLights_[i].second;
       }
     }
-    const LitProgram* lit = Lit(static_cast<int>(positions.size()), grading, texture != whiteTexture_);
+    const LitProgram* lit = Lit(static_cast<int>(count), grading, texture != whiteTexture_);
     if (!lit) return false;
     if (lit == bound && lights == boundLights) return true;
     lit->shader.Use();
@@ -661,30 +541,35 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
     gl::Uniform3f(lit->sunDirection, lights_.sunDirection.x, lights_.sunDirection.y, lights_.sunDirection.z);
     gl::Uniform3f(lit->sunColor, lights_.sunColor.x, lights_.sunColor.y, lights_.sunColor.z);
     gl::Uniform2f(lit->inverseViewport, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
-    gl::Uniform1i(lit->vertexLightCount, static_cast<GLint>(vertexPositions.size()));
-    if (!vertexPositions.empty()) {
-      gl::Uniform4fv(lit->vertexLightPosition, static_cast<GLsizei>(vertexPositions.size()), glm::value_ptr(vertexPositions[0]));
-      gl::Uniform3fv(lit->vertexLightColor, static_cast<GLsizei>(vertexColours.size()), glm::value_ptr(vertexColours[0]));
+    gl::Uniform1i(lit->vertexLightCount, static_cast<GLint>(vertexCount));
+    if (vertexCount > 0) {
+      gl::Uniform4fv(lit->vertexLightPosition, static_cast<GLsizei>(vertexCount), glm::value_ptr(vertexPositions[0]));
+      gl::Uniform3fv(lit->vertexLightColor, static_cast<GLsizei>(vertexCount), glm::value_ptr(vertexColours[0]));
     }
-    if (!positions.empty()) {
-      gl::Uniform4fv(lit->pointPosition, static_cast<GLsizei>(positions.size()), glm::value_ptr(positions[0]));
-      gl::Uniform3fv(lit->pointColor, static_cast<GLsizei>(colours.size()), glm::value_ptr(colours[0]));
+    if (count > 0) {
+      gl::Uniform4fv(lit->pointPosition, static_cast<GLsizei>(count), glm::value_ptr(positions[0]));
+      gl::Uniform3fv(lit->pointColor, static_cast<GLsizei>(count), glm::value_ptr(colours[0]));
     }
     bound = lit;
     boundLights = lights;
     return true;
   };
+  auto draw = [&](const Run& r) {
+    if (!use(r.lights, r.texture)) return;
+    if (r.mesh)
+      DrawBatch(*r.mesh, r.texture, r.first, r.count);
+    else
+      DrawQuads(r.texture, r.first, r.count);
+  };
 
   gl::Disable(GL_BLEND);
   gl::DepthMask(GL_TRUE);
-  for (const Run& r : runs)
-    if (use(r.lights, r.texture)) draw(r);
-  if (!transparentRuns.empty()) {
+  for (const Run& r : runs_) draw(r);
+  if (!transparentRuns_.empty()) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
-    for (const Run& r : transparentRuns)
-      if (use(r.lights, r.texture)) draw(r);
+    for (const Run& r : transparentRuns_) draw(r);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
   }

@@ -53,6 +53,7 @@ class SceneRenderer {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     float radius = 1;  // of the unit mesh's bounding sphere
+    uint64_t revision = 0;  // of the runtime mesh uploaded
   };
   struct Instance {
     Mat4 model;
@@ -69,7 +70,17 @@ class SceneRenderer {
   GpuMesh Upload(const MeshData& data);
   const GpuMesh* MeshFor(const World& world, int shape, const std::string& meshName);
   void Collect(World& world);
+  /// One camera's view, in its stages: clear, cull, choose lights, batch, draw.
   void DrawCamera(const Camera& camera, int width, int height, bool grading);
+  void ClearView(const Camera& camera, int width, int height, bool grading);
+  /// The items inside the view's planes into opaque_ and transparent_.
+  void Cull(const std::array<Vec4, 6>& planes, const Vec3& eye);
+  /// The point lights nearest the eye, and for each visible item those that reach it.
+  void ChooseLights(const Vec3& eye);
+  /// The visible items in drawing order as runs of one program, mesh and texture, and their
+  /// instances and merged box sides uploaded.
+  void Batch(const Vec3& eye);
+  void Draw(const Mat4& vp, int width, int height, bool grading);
   /// Draws `count` instances starting at `first` of the instance buffer uploaded for this camera.
   void DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count);
   /// Opaque boxes are merged on the CPU into one world-space vertex buffer per camera: the
@@ -94,6 +105,8 @@ class SceneRenderer {
   static constexpr float kVertexLitShare = 0.2f;
   // By grading, texture, then the number of point lights; each light loop has a constant bound.
   std::array<std::array<std::array<LitProgram, kMaxPointLights + 1>, 2>, 2> lit_;
+  // The lit program's source files, read at start.
+  ShaderPart litCommon_, litVertex_, litFragment_;
   std::array<GpuMesh, 5> primitives_{};
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_map<std::string, GLuint> textures_;
@@ -119,7 +132,26 @@ class SceneRenderer {
   };
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;
-  std::vector<Instance> upload_;  // this camera's instances in drawing order
+  // This camera's stages: what survived the culling, with the lights that reach it (bits 0-3 lit
+  // per fragment, 4-7 per vertex, indexing viewLights_) …
+  struct Visible {
+    const Item* item;
+    unsigned lights;
+    float distance;
+    bool merged;  // an opaque box: its sides toward the eye go into the camera's merged geometry
+  };
+  std::vector<Visible> opaque_, transparent_;
+  std::vector<std::pair<Vec4, Vec3>> viewLights_;
+  // … the runs it is drawn in …
+  struct Run {
+    const GpuMesh* mesh;  // null: quads of the merged geometry
+    GLuint texture;
+    unsigned lights;
+    size_t first, count;  // instances, or quads
+    float nearest;
+  };
+  std::vector<Run> runs_, transparentRuns_;
+  std::vector<Instance> upload_;  // … and its instances in drawing order
   struct QuadVertex {
     Vec3 position;
     Vec3 normal;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/DateTime.h"
+#include "platform/InWorld.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
@@ -67,8 +68,7 @@ void TestNotification::Describe(engine::TypeBuilder<TestNotification>& t) {
 }
 
 TestNotification* TestNotification::instance(engine::World& world) {
-  TestNotification* current = instance_.Get();
-  return current && &current->world() == &world ? current : nullptr;
+  return engine::InWorld(instance_, world);
 }
 
 void TestNotification::Awake() {

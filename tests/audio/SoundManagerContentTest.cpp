@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SoundState.h"
 #include "SoundManagerFixture.h"
 #include "audio/SoundCueTable.h"
 #include "audio/SoundManager.h"

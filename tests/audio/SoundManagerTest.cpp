@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SoundState.h"
 #include "SoundManagerFixture.h"
 #include "audio/IScientistState.h"
 #include "audio/ISettingsPanel.h"

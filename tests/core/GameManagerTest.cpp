@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 
 #include <gtest/gtest.h>
 

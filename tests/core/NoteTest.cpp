@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "hud/MenuManager.h"
 #include "platform/GameObject.h"

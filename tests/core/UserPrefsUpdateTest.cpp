@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UserPrefsFixture.h"
+#include "core/SoundState.h"
 #include "platform/Enum.h"
 #include "platform/Log.h"
 #include "platform/prefs/RecordJson.h"

@@ -10,6 +10,7 @@
 #include "economy/EconomyTypes.h"
 #include "gameplay/UnLockedOn.h"
 #include "core/CoreTypes.h"
+#include "core/SoundState.h"
 #include "hud/HudTypes.h"
 #include "hud/MenuManager.h"
 #include "menus/GenericMiniMessage.h"

@@ -7,7 +7,7 @@
 
 #include "app/GameTypes.h"
 #include "enemy/EnvironmentManager.h"
-#include "enemy/EnvironmentTypes.h"
+#include "enemy/EnemyTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -38,7 +38,7 @@ class HouseContentTest : public ::testing::Test {
   void SetUp() override {
     engine::RegisterEngineTypes(world.types());
     RegisterGameTypes(world.types());
-    RegisterEnvironmentTypes(world.types());
+    RegisterEnemyTypes(world.types());
     loader.SetStrict(true);
     loader.InstallSceneProvider();
     ASSERT_TRUE(world.scenes().LoadScene("GamePlayScene"));

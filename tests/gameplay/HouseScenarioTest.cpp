@@ -171,6 +171,8 @@ class HouseScenarioTest : public ::testing::Test {
   }
   bool Heard(SoundState cue) const { return std::find(cues.begin(), cues.end(), cue) != cues.end(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -178,7 +180,6 @@ class HouseScenarioTest : public ::testing::Test {
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
   UIManager* hud = nullptr;
-  std::vector<SoundState> cues;
 };
 
 // --- Hands: pickups, a full inventory, throwing --------------------------------------------
@@ -547,6 +548,9 @@ TEST_F(HouseScenarioTest, AReviveKeepsGlovesGlassesAndTheCarriedTools) {
   engine::Ref<engine::GameObject> before = manager->playerCharacter;
 
   manager->Respawn();
+  // The revive makes a new scientist and dog; as at the start, they are put away.
+  for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
+    if (other) other->SetActive(false);
   Seconds(0.5);
 
   EXPECT_EQ(before.Get(), nullptr) << "the caught player stays";

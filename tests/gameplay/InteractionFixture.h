@@ -203,6 +203,8 @@ class InteractionFixture : public ::testing::Test {
 
   bool Heard(SoundState cue) const { return std::find(cues.begin(), cues.end(), cue) != cues.end(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   std::shared_ptr<engine::MemoryPreferenceStore> prefs = std::make_shared<engine::MemoryPreferenceStore>();
   GameManager* gameManager = nullptr;
@@ -213,7 +215,6 @@ class InteractionFixture : public ::testing::Test {
   UIManager* hud = nullptr;
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::interaction_testing

@@ -6,6 +6,7 @@
 
 #include "app/GameTypes.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/ItemManager.h"
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"

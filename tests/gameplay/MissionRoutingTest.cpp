@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundState.h"
 #include "InteractionFixture.h"
 #include "gameplay/MissionRouting.h"
 

@@ -6,6 +6,7 @@
 #include "../audio/SoundManagerFixture.h"
 #include "PlayerFixture.h"
 #include "core/ItemManager.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/ThreatRange.h"
 #include "gameplay/PlayerController.h"

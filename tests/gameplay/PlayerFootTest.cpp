@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundState.h"
 #include "../audio/SoundManagerFixture.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/GameplayManager.h"
@@ -40,7 +41,7 @@ class PlayerFootTest : public SoundManagerFixture {
   void SetUp() override {
     SoundManagerFixture::SetUp();
     Start();
-    gameManager->OnSoundStateChange.Subscribe([this] { cues.push_back(gameManager->GetCurrentSoundState()); });
+    cueHandle = gameManager->OnSoundStateChange.Subscribe([this] { cues.push_back(gameManager->GetCurrentSoundState()); });
     Floor("Grass", "Ground_Grass", engine::Vec3(0, 0, 0));
     Floor("Hall", "Ground_Indoor", engine::Vec3(10, 0, 0));
     engine::GameObject* object = world.CreateGameObject("Foot");
@@ -85,8 +86,15 @@ class PlayerFootTest : public SoundManagerFixture {
     return sounds;
   }
 
+  // The fixture's world ends after this class's members: the cue list stops listening first.
+  void TearDown() override {
+    if (gameManager) gameManager->OnSoundStateChange.Unsubscribe(cueHandle);
+    SoundManagerFixture::TearDown();
+  }
+
   engine::GameObject* foot = nullptr;
   std::vector<SoundState> cues;
+  engine::EventHandle cueHandle;
 };
 
 TEST_F(PlayerFootTest, WalkingFromGrassOntoAnIndoorFloor) {

@@ -35,7 +35,12 @@ class EngeryBarManagerTest : public testing::PlayerFixture {
     canvas->timeManager = meter;
     bar->SetActive(true);
     GameManager* game = GameManager::Instance(world);
-    game->OnSoundStateChange.Subscribe([this, game] { cues.push_back(game->GetCurrentSoundState()); });
+    cueHandle = game->OnSoundStateChange.Subscribe([this, game] { cues.push_back(game->GetCurrentSoundState()); });
+  }
+  // The fixture's world ends after this class's members: the cue list stops listening first.
+  void TearDown() override {
+    if (GameManager* game = GameManager::Registered(world)) game->OnSoundStateChange.Unsubscribe(cueHandle);
+    PlayerFixture::TearDown();
   }
 
   void AdvanceClock(double seconds) {
@@ -61,6 +66,7 @@ class EngeryBarManagerTest : public testing::PlayerFixture {
   EngeryBarManager* meter = nullptr;
   CanvasMain* canvas = nullptr;
   std::vector<SoundState> cues;
+  engine::EventHandle cueHandle;
 };
 
 TEST_F(EngeryBarManagerTest, ALevelStartsWithAFullPeriodOfItsLevelTime) {
@@ -249,6 +255,7 @@ struct EnergyButtonCase {
   GameState state;
   GameState stateAfter;
   bool storeOpen;
+  bool holds;
   int drinksAfter;
 };
 
@@ -266,18 +273,16 @@ TEST_P(EnergyButtonTest, UsesADrinkOnlyInPlayWithRoomInTheBar) {
   EXPECT_EQ(UserPrefs::player.Energy, c.drinksAfter);
   EXPECT_EQ(GameManager::Instance(world)->GetCurrentGameState(), c.stateAfter);
   EXPECT_EQ(router->storeObj->activeSelf(), c.storeOpen);
-  // In menus the store is the Energy state's own screen; in play it opens over the level, which holds.
-  if (c.storeOpen && c.state == GameState::GamePlay) {
-    EXPECT_FALSE(manager->isGamePlaying) << "the meter holds under the store";
-  }
+  EXPECT_EQ(manager->isGamePlaying, !c.holds) << "the meter holds under the store in play";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnergyButtonTest,
-    ::testing::Values(EnergyButtonCase{"Refill", 2, false, GameState::GamePlay, GameState::GamePlay, false, 1},
-                      EnergyButtonCase{"FullBarInPlay", 2, true, GameState::GamePlay, GameState::GamePlay, true, 2},
-                      EnergyButtonCase{"NoDrinkInPlay", 0, false, GameState::GamePlay, GameState::GamePlay, true, 0},
-                      EnergyButtonCase{"NoDrinkInMenu", 0, false, GameState::MainMenu, GameState::Energy, true, 0}),
+    ::testing::Values(EnergyButtonCase{"Refill", 2, false, GameState::GamePlay, GameState::GamePlay, false, false, 1},
+                      EnergyButtonCase{"FullBarInPlay", 2, true, GameState::GamePlay, GameState::GamePlay, true, true, 2},
+                      EnergyButtonCase{"NoDrinkInPlay", 0, false, GameState::GamePlay, GameState::GamePlay, true, true, 0},
+                      // The router opens the store for the Energy state.
+                      EnergyButtonCase{"NoDrinkInMenu", 0, false, GameState::MainMenu, GameState::Energy, true, false, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../gameplay/PlayWorld.h"
 #include "core/GameManager.h"
+#include "core/LevelManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "gameplay/ControlPanel.h"
@@ -20,6 +21,7 @@
 #include "platform/World.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/input/TouchControls.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game::hud_testing {
@@ -66,13 +68,14 @@ class HudLevelFixture : public ::testing::Test {
   std::vector<std::string> Queue() const { return {hud->queueHint.begin(), hud->queueHint.end()}; }
   int Count(SoundState cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   MenuManager* router = nullptr;
   GameplayManager* level = nullptr;
   UIManager* hud = nullptr;
   ControlPanel* panel = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::hud_testing

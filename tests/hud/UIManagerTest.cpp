@@ -6,6 +6,7 @@
 
 #include "HudLevelFixture.h"
 #include "core/LevelManager.h"
+#include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/PlayerController.h"
 #include "platform/graphics/Camera.h"
@@ -195,6 +196,22 @@ TEST_F(UIManagerTest, TheCrouchKeyDoesNothingWhileItsButtonIsHidden) {
   script->Button("C");
   Seconds(1);
   EXPECT_TRUE(player->isCrouching);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, ACatchClosesTheInsetAndLeavesItsToggle) {
+  StartLevel(3);
+  hud->EnemyCameraToggle();
+  ASSERT_TRUE(hud->enemyCameraRender->activeSelf());
+  level->DisableComponents();
+  EXPECT_FALSE(hud->enemyCameraRender->activeSelf());
+  EXPECT_TRUE(hud->enemyCameraToggle->activeSelf());
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 }  // namespace

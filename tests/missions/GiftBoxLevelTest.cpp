@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SoundState.h"
 #include "MissionWorld.h"
 #include "missions/GiftBoxLevel.h"
 
@@ -49,6 +50,14 @@ TEST_F(GiftBoxLevelTest, TheChainInOrderTagsTheTableClothAndSendsTheScientist) {
   EXPECT_TRUE(manager->objectiveComplete);
   EXPECT_EQ(gift->subObjectivesAdvanced(), 7);
   EXPECT_FALSE(Failed());
+
+  // He walks to the table while the player waits in the street; his sensor completes the level.
+  player->transform()->SetPosition({-97.0f, 3.65f, -196.5f});
+  manager->enemyCharacter->SetActive(true);
+  panel->ScientistReaction("SetEnemyDestination");
+  for (int i = 0; i < 120 && !hud->levelOutcome(); ++i) Seconds(0.5);
+  ASSERT_TRUE(hud->levelOutcome().has_value()) << "he did not reach the table within a minute";
+  EXPECT_TRUE(*hud->levelOutcome());
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST_P(ChainTest, TheChainInOrderFinishesThePrankAndSendsTheScientist) {
   EXPECT_FALSE(panel->isLevelFailedByStep);
   Seconds(0.5);
   EXPECT_FALSE(Failed());
+
+  // He walks to the finished prank while the player waits out in the street; his sensor reaching
+  // it completes the level.
+  player->transform()->SetPosition({-97.0f, 3.65f, -196.5f});
+  manager->enemyCharacter->SetActive(true);
+  panel->ScientistReaction("SetEnemyDestination");
+  for (int i = 0; i < 120 && !(hud && hud->levelOutcome()); ++i) Seconds(0.5);
+  ASSERT_TRUE(hud->levelOutcome().has_value()) << "he did not reach the prank within a minute";
+  EXPECT_TRUE(*hud->levelOutcome());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -63,7 +63,9 @@ class MissionWorld : public ::testing::Test {
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->name(), "Level" + std::to_string(number));
     script = content->GetComponent<MissionLevel>();
-    if (needScript) ASSERT_NE(script, nullptr);
+    if (needScript) {
+      ASSERT_NE(script, nullptr);
+    }
     manager->StartGame();
     world.Tick(kFrame);
     for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
@@ -181,6 +183,8 @@ class MissionWorld : public ::testing::Test {
   /// The level ended lost through the failure delay.
   bool Failed() const { return hud && hud->levelOutcome() && !*hud->levelOutcome(); }
 
+  // The cues outlive the world: sound requests made while the world ends still land here.
+  std::vector<SoundState> cues;
   engine::World world;
   engine::ContentLoader loader{world};
   GameplayManager* manager = nullptr;
@@ -189,7 +193,6 @@ class MissionWorld : public ::testing::Test {
   ControlPanel* panel = nullptr;
   InventoryController* inventory = nullptr;
   UIManager* hud = nullptr;
-  std::vector<SoundState> cues;
 };
 
 }  // namespace game::mission_testing

@@ -120,8 +120,9 @@ class InstantiateTest : public ::testing::Test {
     EXPECT_EQ(lidLinks->linker.Get(), links);
   }
 
-  World world;
+  // The journal outlives the world: its components still write to it while the world ends.
   HookJournal journal;
+  World world;
   GameObject* anchor = nullptr;
   std::unique_ptr<GameObject> prefab;
 };

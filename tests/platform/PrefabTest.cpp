@@ -22,7 +22,9 @@ TEST(PrefabTest, ReadsANameOrNullAndRefusesOtherKinds) {
     ASSERT_TRUE(value) << error;
     Prefab prefab{"before"};
     EXPECT_EQ(detail::Codec<Prefab>::Read(prefab, *value, nullptr, error), c.ok) << c.json;
-    if (c.ok) EXPECT_EQ(prefab.name, c.name);
+    if (c.ok) {
+      EXPECT_EQ(prefab.name, c.name);
+    }
   }
 }
 

@@ -70,9 +70,10 @@ class SceneManagerTest : public ::testing::Test {
     return std::exchange(journal, {});
   }
 
+  // The journal outlives the world: its components still write to it while the world ends.
+  HookJournal journal;
   World world;
   SceneManager& scenes = world.scenes();
-  HookJournal journal;
 };
 
 TEST_F(SceneManagerTest, SingleLoadDestroysTheOtherScenesButKeepsSurvivors) {

@@ -1,4 +1,8 @@
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates", "gameplay")
 import json
@@ -61,49 +65,145 @@ player = {
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.1}, {"type": "PlayerFoot"}]}
  ]}
 
-coat = "#f4f4f0"; trousers = "#4a4a58"
-scientist = {
- "name": "Scientist", "tag": "Enemy",
- "components": [
-  {"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360},
-  {"type": "CapsuleCollider", "center": [0, 0.925, 0], "radius": 0.35, "height": 1.85},
-  {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange"}
- ],
- "children": [
-  mesh("Legs", "Capsule", [0, 0.45, 0], [0.36, 0.9, 0.3], trousers),
-  mesh("Coat", "Capsule", [0, 1.1, 0], [0.5, 0.75, 0.36], coat),
-  mesh("Head", "Sphere", [0, 1.65, 0], [0.28, 0.3, 0.28], skin),
-  mesh("Hair", "Sphere", [0, 1.75, 0.03], [0.3, 0.16, 0.3], "#d8d8d8"),
-  mesh("Goggles", "Box", [0, 1.67, -0.13], [0.22, 0.05, 0.05], "#3ad0e0"),
-  {"name": "LineOfSight", "position": [0, 1.65, -0.15]},
-  {"name": "HandPickup", "position": [0.3, 1.05, -0.35]},
-  {"name": "TargetTransform", "position": [0, 1.0, -0.55]},
-  {"name": "DogFollow", "position": [0.8, 0, 0.8]},
-  # What he sees, drawn into the HUD's inset while the player has it open.
-  {"name": "EnemyCamera", "position": [0, 1.72, -0.2], "rotation": [-10, 0, 0], "active": False,
-   "components": [{"type": "Camera", "fieldOfView": 70, "depth": -2, "targetTexture": "EnemyView",
-                   "targetWidth": 320, "targetHeight": 180, "postProcessing": False}]},
-  {"name": "ThreatRange",
-   "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
-                  {"type": "ThreatRange", "enemyController": "Scientist"}]}
- ]}
+def scientist_behaviour(o):
+    """The scientist's behaviour on his figure: his agent, his brain and the trigger that tells
+    whether the player is near."""
+    o["components"] = [
+        {"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.95, "angularSpeed": 360},
+    ] + o["components"] + [
+        {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange"},
+    ]
+    o["children"] += [
+        {"name": "ThreatRange",
+         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
+                        {"type": "ThreatRange", "enemyController": "Scientist"}]}]
+    return o
 
-fur = "#8a5a2b"
-dog = {
- "name": "Dog", "tag": "Untagged",
- "components": [{"type": "CapsuleCollider", "center": [0, 0.35, 0], "radius": 0.2, "height": 0.8, "direction": "Z"}],
- "children": [
-  mesh("Torso", "Capsule", [0, 0.38, 0], [0.3, 0.3, 0.7], fur, rot=[90, 0, 0]),
-  mesh("Head", "Sphere", [0, 0.55, -0.38], [0.24, 0.22, 0.26], fur),
-  mesh("Snout", "Box", [0, 0.5, -0.52], [0.1, 0.08, 0.1], "#2a1a0a"),
-  mesh("EarLeft", "Box", [-0.1, 0.68, -0.36], [0.05, 0.1, 0.04], "#5a3a1b"),
-  mesh("EarRight", "Box", [0.1, 0.68, -0.36], [0.05, 0.1, 0.04], "#5a3a1b"),
-  mesh("LegFrontLeft", "Cylinder", [-0.1, 0.13, -0.22], [0.07, 0.26, 0.07], fur),
-  mesh("LegFrontRight", "Cylinder", [0.1, 0.13, -0.22], [0.07, 0.26, 0.07], fur),
-  mesh("LegBackLeft", "Cylinder", [-0.1, 0.13, 0.22], [0.07, 0.26, 0.07], fur),
-  mesh("LegBackRight", "Cylinder", [0.1, 0.13, 0.22], [0.07, 0.26, 0.07], fur),
-  mesh("Tail", "Cylinder", [0, 0.5, 0.4], [0.04, 0.2, 0.04], fur, rot=[-40, 0, 0])
- ]}
+
+def dog_behaviour(o):
+    return o
+
+
+scientist = scientist_behaviour(figures.scientist_figure())
+dog = dog_behaviour(figures.dog_figure())
+
+CLIPS = os.path.join(ROOT, "..", "..", "clips", "characters")
+SCENES = os.path.join(ROOT, "..", "..", "scenes", "poses")
+
+
+os.makedirs(CLIPS, exist_ok=True)
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+for name, controller in (("Scientist", figures.scientist_controller()), ("Dog", figures.dog_controller())):
+    # One clip a line: the keys of a procedural pose are not worth a line each.
+    clips = controller.pop("clips")
+    with open(os.path.join(CLIPS, f"{name}.json"), "w") as f:
+        f.write('{"clips": [\n' + ",\n".join(json.dumps(c) for c in clips) + "\n]}\n")
+    write(os.path.join(CLIPS, f"{name}.controller.json"), {"library": f"characters/{name}", **controller})
+for name, scene in figures.pose_scenes().items():
+    write(os.path.join(SCENES, f"{name}.json"), scene)
+
+
+# --- Behaviour: the scientist's and the dog's components, their tunables and the points they use.
+# Kept apart from the figures above so that the look and the behaviour change independently.
+def find_child(node, name):
+    for child in node.get("children", []):
+        if child.get("name") == name:
+            return child
+        found = find_child(child, name)
+        if found:
+            return found
+    return None
+
+
+def path_to(node, name, prefix="."):
+    for child in node.get("children", []):
+        here = f"{prefix}/{child['name']}"
+        if child.get("name") == name:
+            return here
+        found = path_to(child, name, here)
+        if found:
+            return found
+    return None
+
+
+def trigger(name, shape, behaviour, pos=(0, 0, 0), **size):
+    return {"name": name, "position": list(pos), "layer": "Ignore Raycast",
+            "components": [{"type": shape, "isTrigger": True, **size}, behaviour]}
+
+
+def scientist_behaviour(sci):
+    # His own rays start inside his body: the body is on the layer rays leave out.
+    sci["layer"] = "Ignore Raycast"
+    # No solid body: touching him is the catch (his "Body" hull), and a solid capsule would only
+    # cost the player's every step a convex test against it.
+    comps = [c for c in sci["components"] if c["type"] not in ("NavMeshAgent", "EnemyAI", "Rigidbody",
+                                                                "CapsuleCollider")]
+    head = find_child(sci, "Head")
+    if head is not None and not any(c["type"] == "SkinnedMeshRenderer" for c in head["components"]):
+        head["components"].append({"type": "SkinnedMeshRenderer", "blendShapeWeights": [0]})
+    enemy = {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange",
+             "lineOfSight": "./LineOfSight", "handPickupTransform": "./HandPickup",
+             "handTargetTransform": "./HandTarget", "camOnCatch": "./CatchCamera",
+             "DrRunning": "./DrRunning", "LongshotSleeping": "./LongshotSleeping",
+             "interactionDistance": 2, "chaseDuration": 20, "maxDetectionRange": 20, "BeforeChaseDelay": 0.25,
+             "arrivalDistance": 0.5, "normalSpeed": 3, "runSpeed": 5.5, "chaseStartDelay": 1,
+             "normalStateDelay": 3.2, "sleepExtraDelay": 1.9, "wakeDelay": 3.5, "sleepFreezeSeconds": 60,
+             "investigateDelay": 5, "pickupDelay": 0.75, "runningSoundDelay": 2, "stuckSeconds": 6,
+             # The catch scene: over his shoulder, face to face, then the player held up before him.
+             "Pos": [[1.6, 1.9, -1.6], [0.0, 1.6, -2.2], [-0.9, 1.3, -1.5]],
+             "Rot": [[15, 135, 0], [8, 180, 0], [5, 215, 0]]}
+    for field, point in (("lineOfSight", "LineOfSight"), ("handPickupTransform", "HandPickup"),
+                         ("handTargetTransform", "HandTarget")):
+        if find_child(sci, point) is not None:
+            enemy[field] = path_to(sci, point)
+    if head is not None:
+        enemy["head"] = path_to(sci, "Head")
+    if find_child(sci, "EnemyCamera") is not None:
+        enemy["RenderCamera"] = path_to(sci, "EnemyCamera")
+    sci["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360,
+                          "acceleration": 12}] + comps + [enemy]
+    # The figure places the points its poses are made for (the hand that picks up, where the caught
+    # player is held); the behaviour adds only the ones a figure lacks.
+    points = {"LineOfSight": [0, 1.65, -0.15], "HandPickup": [0.3, 1.05, -0.35], "HandTarget": [0, 1.25, -0.5],
+              "TargetTransform": [0, 1.0, -0.55], "DogFollow": [0.8, 0, 0.8]}
+    missing = {n: p for n, p in points.items() if find_child(sci, n) is None}
+    keep = [c for c in sci["children"] if c["name"] not in
+            ("ThreatRange", "Sensors", "Body", "Foot", "CatchCamera", "DrRunning", "LongshotSleeping")]
+    sci["children"] = keep + [{"name": n, "position": p} for n, p in missing.items()] + [
+        trigger("ThreatRange", "SphereCollider", {"type": "ThreatRange", "enemyController": "Scientist"}, radius=11),
+        trigger("Sensors", "BoxCollider", {"type": "EnemySensors", "enemyController": "Scientist",
+                                           "sensorCollider": "."}, (0, 2, 0), size=[10, 4, 10]),
+        trigger("Body", "CapsuleCollider", {"type": "EnemyBody", "enemyController": "Scientist"},
+                center=[0, 0.925, 0], radius=0.55, height=1.95),
+        # The foot's kinematic body lets it meet the house's own triggers and floors (bear traps, the
+        # basement) as he walks; it is small, so it touches little of the house each step.
+        dict(trigger("Foot", "SphereCollider", {"type": "EnemyFoot"}, (0, 0.15, 0), radius=0.15), tag="Enemy",
+             components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                         {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}, {"type": "EnemyFoot"}]),
+        {"name": "CatchCamera", "active": False,
+         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]},
+        {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
+        {"name": "LongshotSleeping",
+         "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
+
+
+def dog_behaviour(d):
+    d["layer"] = "Ignore Raycast"
+    comps = [c for c in d["components"] if c["type"] not in ("NavMeshAgent", "DogController")]
+    d["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.25, "height": 0.8, "angularSpeed": 360,
+                        "acceleration": 12}] + comps + [{"type": "DogController"}]
+
+
+scientist_behaviour(scientist)
+dog_behaviour(dog)
 
 for name, obj in (("Player", player), ("Scientist", scientist), ("Dog", dog)):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:

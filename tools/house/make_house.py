@@ -10,8 +10,9 @@ the navmesh. Run it again after editing; the output is deterministic.
 The components the player-and-interaction parts of the game define (interactive objects,
 occlusion portals, door locks, mission markers, basement transitions, item detectors, the vending
 machine, the electric traps' handler, the level controller) are written unless --bare is given;
---props adds the pickups, traps and props of the world-hazard parts once their types are
-registered (until then the scene would not load strictly).
+--props adds the pickups, placements and props (bottles, tool placement, rotators, the hologram, the
+piano sound, the blade) and --traps the bear and electric traps, once their types are registered
+(until then the scene would not load strictly). The committed scene is written with --props.
 """
 import json
 import math
@@ -49,13 +50,18 @@ CROSSHAIR = ["Door", "Drawer", "Fridge", "CoffeeMachine", "Stove", "BasinTab", "
 GAMEPLAY_TYPES = {"InteractableObjects", "OcclusionPortal", "DoorLockSystem", "MissionObjects", "ItemDetection",
                   "BasementManager", "ElevatorDoorDetection", "GameplayManager", "VendingMachine",
                   "ElectricTrapsHandler"}
-PROPS_TYPES = {"ElectricTrap", "BearTrap", "EnergyDrink", "HintBottle", "EnergyBottlePlacement",
-               "HintBottlePlacement", "PowerUpsPlacement", "RandomToolsPlacement", "PropsAnimations",
-               "ObjectRotator", "RotateBehaviour", "RotateObject", "OnHolograph", "EnablePianoSound", "LookAtAri"}
+PROPS_TYPES = {"EnergyDrink", "HintBottle", "EnergyBottlePlacement", "HintBottlePlacement", "PowerUpsPlacement",
+               "RandomToolsPlacement", "PropsAnimations", "ObjectRotator", "RotateBehaviour", "RotateObject",
+               "OnHolograph", "EnablePianoSound", "LookAtAri", "SlicerObject"}
+# The traps come with the scientist's reactions; --traps adds them.
+TRAPS_COMPONENTS = "--traps" in sys.argv
+TRAP_TYPES = {"ElectricTrap", "BearTrap"}
 
 
 def comp(kind, **fields):
     if kind in GAMEPLAY_TYPES and not GAMEPLAY_COMPONENTS or kind in PROPS_TYPES and not PROPS_COMPONENTS:
+        return None
+    if kind in TRAP_TYPES and not TRAPS_COMPONENTS:
         return None
     return {"type": kind, **fields}
 
@@ -74,7 +80,7 @@ def obj(name, pos=None, rot=None, scale=None, components=(), children=(), tag=No
     if cs:
         o["components"] = cs
     if children:
-        o["children"] = list(children)
+        o["children"] = [c for c in children if c]
     if active is not None:
         o["active"] = active
     return o
@@ -899,6 +905,26 @@ add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
 furniture(ga, "ToolShelf", (-86.4, GROUND_Y + 1.0, -236.0), (0.5, 2.0, 2.4), "#6a6a70")
 furniture(ga, "Workbench", (-92.4, GROUND_Y + 0.45, -236.5), (0.8, 0.9, 1.8), "#8a6a4a")
+# A bench saw: its arm sweeps the blade round through a melon on a stand, which it cuts in two.
+SAW_X, SAW_Y, SAW_Z = -92.4, GROUND_Y + 1.45, -236.9
+add("Garage", obj("BenchSaw", (SAW_X, SAW_Y, SAW_Z), None, None, [], [
+    obj("Hub", None, None, (0.12, 0.12, 0.12), [render("#404048", "Sphere")]),
+    obj("Arm", None, None, None, [comp("RotateObject", rotationSpeed=60, rotationAxis=[1, 0, 0])], [
+        obj("Bar", (0, -0.2, 0), None, (0.04, 0.4, 0.04), [render("#707078")]),
+        obj("Blade", (0, -0.42, 0), None, None,
+            [{"type": "BoxCollider", "isTrigger": True, "size": [0.02, 0.12, 0.3]},
+             {"type": "Rigidbody", "isKinematic": True},
+             comp("SlicerObject", _tip="House/Garage/BenchSaw/Arm/Blade/Tip",
+                  _base="House/Garage/BenchSaw/Arm/Blade/Base", _meshParent="House/Garage/BenchSaw/Trail",
+                  _trailFrameLength=6, _forceAppliedToCut=2)],
+            [obj("Disc", None, (0, 0, 90), (0.3, 0.01, 0.3), [render("#d8d8e0", "Cylinder", emissive="#202028")]),
+             obj("Tip", (0, -0.06, 0)), obj("Base", (0, 0.06, 0))])]),
+    obj("Trail", None, None, None, [{"type": "MeshRenderer", "shape": "Mesh",
+                                     "material": {"color": "#c0e0ff", "transparent": True}}]) if PROPS_COMPONENTS else None,
+    obj("Post", (0.12, -0.275, 0), None, (0.06, 0.55, 0.06), [render("#404048")]),
+]))
+add("Garage", obj("Melon", (SAW_X, GROUND_Y + 1.0, SAW_Z), None, (0.22, 0.2, 0.22),
+                  [render("#3a9a3a", "Sphere"), {"type": "BoxCollider"}]))
 
 # First floor.
 ff = "FirstFloor"
@@ -1200,7 +1226,7 @@ add("Pickups", obj("RandomToolsPlacement", None, None, None,
 # Off the hall's middle, where the walk from the kitchen door to the bathroom door passes.
 for i, (x, y, z) in enumerate([(-99.8, GROUND_Y, -246.9), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
     add("Traps", {"name": f"BearTrap{i}", "template": "items/BearTrap", "position": [x, y, z],
-                  **({"components": [comp("BearTrap")]} if PROPS_COMPONENTS else {})})
+                  **({"components": [comp("BearTrap")]} if TRAPS_COMPONENTS else {})})
 
 # Props: moving, rotating, lit by approach.
 add("Props", obj("CeilingFanHall", (-97.0, FIRST_Y + 2.85, -244.0), None, None,
@@ -1284,11 +1310,13 @@ for floor, points in search.items():
     roam_children.append(obj(f"{floor}FloorSearch", None, None, None, [], [
         obj(name, pos, None, None, [], [obj(f"{name}_Task{j}", (p[0] - pos[0], 0, p[2] - pos[2]))
                                          for j, p in enumerate(subs)]) for name, pos, subs in points]))
-activities = [("DoorBellSpot", (-97.0, GROUND_Y, -233.2), 0, "DoorBell", "EnemyAlert", "DoorBell"),
-              ("PianoSpot", (-102.2, GROUND_Y, -237.6), 180, "Piano", "PlayingPiano", "Piano"),
-              ("WindowSpot", (-89.5, FIRST_Y, -233.0), 0, "None", "EnemyAlert", ""),
-              ("BoardSpot", (-105.0, FIRST_Y, -246.8), 180, "None", "ChinItching", ""),
-              ("RobotSpot", (-103.0, FIRST_Y, -241.6), 180, "None", "HandTest", "")]
+# A spot's turn about Y is the way he faces there (forward is -Z): the front door and the window
+# lie to +Z of theirs (180), the piano, the board and the robot to -Z (0).
+activities = [("DoorBellSpot", (-97.0, GROUND_Y, -233.2), 180, "DoorBell", "EnemyAlert", "DoorBell"),
+              ("PianoSpot", (-102.2, GROUND_Y, -237.6), 0, "Piano", "PlayingPiano", "Piano"),
+              ("WindowSpot", (-89.5, FIRST_Y, -233.0), 180, "None", "EnemyAlert", ""),
+              ("BoardSpot", (-105.0, FIRST_Y, -246.8), 0, "None", "ChinItching", ""),
+              ("RobotSpot", (-103.0, FIRST_Y, -241.6), 0, "None", "HandTest", "")]
 roam_children.append(obj("Activities", None, None, None, [], [
     obj(name, pos, (0, ry, 0)) for name, pos, ry, _, _, _ in activities]))
 environment = obj("EnvironmentManager", None, None, None, [{

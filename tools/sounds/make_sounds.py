@@ -822,6 +822,9 @@ def project():
         ("event:/Gameplay/Elevator_Fall", G + "elevator_fall", Seq(Mix(rumble(1.2, 200), (sweep(400, 80, 1.2, "sawtooth", ["lowpass", 800]), 0.4)),
                                                                     thud(45, 0.6), fx=["reverb", 30]), 0.8),
         ("event:/Gameplay/Dr_Footsteps", G + "dr_footstep", footstep("heavy"), 0.7),
+        # The dog's woof: a falling growl-toned sweep with a breathy burst on top.
+        ("event:/Gameplay/Dog_Bark", G + "dog_bark", Mix(sweep(520, 280, 0.16, "sawtooth", ["lowpass", 1800]),
+                                                        (noise(0.14, "pinknoise", ["bandpass", 900, "1q"], 0.005, 0.08), 0.7)), 0.8),
         ("event:/Gameplay/Energy_Consumed", G + "energy_consumed", Seq(pop(350), gulp(), Gap(0.05), sweep(400, 900, 0.3, "triangle")), 0.7),
         ("event:/Gameplay/Buff_Potion_Sleep", G + "potion_sleep", magic(r("sleep"), False, 0.9), 0.7),
         ("event:/Gameplay/Buff_Potion_SpeedSteps", G + "potion_speed_steps",

@@ -5,6 +5,7 @@
 #include "platform/World.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -56,6 +57,9 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<Light>("Light");
   registry.Register<Camera>("Camera");
+  registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+  registry.Register<SkinnedMeshRenderer::BlendShape>("SkinnedMeshRenderer.BlendShape");
+  registry.Register<SkinnedMeshRenderer::BlendShapeTarget>("SkinnedMeshRenderer.BlendShapeTarget");
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct Vertex {
 struct MeshData {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  /// Bumped by whoever changes a runtime mesh in place (a blade's trail), so that it is drawn anew.
+  uint64_t revision = 0;
 };
 
 /// The unit shapes: a 1 m box, a cylinder and capsule 1 m across and 2 m tall (Y up), a sphere

@@ -110,7 +110,8 @@ void TouchControls::ApplySourceKey(const KeyInput& k) {
   for (Button* b : world_.FindObjectsOfType<Button>(true)) {
     if (b->key != k.key) continue;
     clickKnown = true;
-    if (!click && Ready(*b)) click = b;
+    // Of several, the one drawn last: a panel over the controls takes the key from them.
+    if (Ready(*b)) click = b;
   }
   if (!touchKnown && !clickKnown) {
     pendingKeys_.push_back(k);

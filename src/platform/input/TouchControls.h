@@ -83,6 +83,7 @@ class TouchControls : public EngineSystem {
   void Apply(const InputFrame& frame);
   /// A key from the source acts as a tap on its on-screen button would: nothing while that button
   /// is hidden, disabled or not interactable. A key that no button stands for passes as it is.
+  /// Of several buttons with the key, the one drawn last (latest in the hierarchy) is clicked.
   void ApplySourceKey(const KeyInput& key);
 
   World& world_;

@@ -315,6 +315,11 @@ bool NavMeshSystem::Warp(NavMeshAgent& agent, const Vec3& position) {
 
 void NavMeshSystem::PrepareAgent(NavMeshAgent& agent, float dt) {
   NavMeshAgent::State& s = agent.state_;
+  // An object being destroyed takes no part any more: it would push its replacement aside.
+  if (agent.gameObject()->isBeingDestroyed()) {
+    RemoveFromCrowd(agent);
+    return;
+  }
   const Vec3 position = agent.transform()->position();
   const dtCrowdAgent* a = CrowdAgent(agent);
   const bool moved = a && glm::distance(position, s.lastPosition) > kMovedFromOutside;

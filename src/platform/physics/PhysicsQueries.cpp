@@ -141,12 +141,20 @@ struct Filter {
   }
 };
 
+// Whether a cast must test `object` in detail: a single collider the filter refuses (a trigger, a
+// layer it ignores) is left out before the costly narrow phase. A body of several colliders is
+// tested and its colliders filtered one by one afterwards.
+bool Candidate(const Filter& filter, const btCollisionObject* object) {
+  if (!PhysicsFilter::InfoOf(object).known || SkipsSelf(filter.self, object)) return false;
+  const ColliderRecord* r = filter.scene.Resolve(object, -1);
+  return !r || filter.Accepts(*r);
+}
+
 struct SweepVisitor final : btCollisionWorld::ConvexResultCallback {
   SweepVisitor(const Filter& f, const btVector3& d, bool receding) : filter(f), direction(d), skipReceding(receding) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return PhysicsFilter::InfoOf(object).known && !SkipsSelf(filter.self, object);
+    return Candidate(filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -175,8 +183,7 @@ struct ContactVisitor final : btCollisionWorld::ContactResultCallback {
   ContactVisitor(const Filter& f, const btCollisionObject& p) : filter(f), probe(p) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return PhysicsFilter::InfoOf(object).known && !SkipsSelf(filter.self, object);
+    return Candidate(filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
 
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,

@@ -67,30 +67,6 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
-std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t def) const {
-  return table_.GetInt(key, def);
-}
-
-float SqlitePreferenceStore::GetFloat(std::string_view key, float def) const { return table_.GetFloat(key, def); }
-
-std::string SqlitePreferenceStore::GetString(std::string_view key, std::string def) const {
-  return table_.GetString(key, std::move(def));
-}
-
-void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { table_.Set(key, value); }
-
-void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { table_.Set(key, value); }
-
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  table_.Set(key, std::string(value));
-}
-
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return table_.Has(key); }
-
-void SqlitePreferenceStore::DeleteKey(std::string_view key) { table_.Erase(key); }
-
-void SqlitePreferenceStore::DeleteAll() { table_.Clear(); }
-
 bool SqlitePreferenceStore::Save() {
   if (!table_.HasChanges()) return true;
   if (!database_ && !Connect()) return false;

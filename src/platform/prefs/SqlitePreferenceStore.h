@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/PreferenceTable.h"
+#include "platform/prefs/TablePreferenceStore.h"
 
 namespace engine {
 
@@ -22,7 +20,7 @@ class PreferenceDatabase;
 /// is renamed aside with the time in its name and a fresh store starts; a file that cannot be
 /// written (read-only, full disk, locked) is logged once per kind of failure, play goes on with
 /// the values in memory, and every later Save() retries the pending changes.
-class SqlitePreferenceStore final : public PreferenceStore {
+class SqlitePreferenceStore final : public TablePreferenceStore {
  public:
   /// The store's file name inside the data directory.
   static constexpr std::string_view kFileName = "prefs.db";
@@ -35,22 +33,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-  std::int32_t GetInt(std::string_view key, std::int32_t def = 0) const override;
-  float GetFloat(std::string_view key, float def = 0.0f) const override;
-  std::string GetString(std::string_view key, std::string def = "") const override;
-
-  void SetInt(std::string_view key, std::int32_t value) override;
-  void SetFloat(std::string_view key, float value) override;
-  void SetString(std::string_view key, std::string_view value) override;
-
-  bool HasKey(std::string_view key) const override;
-  void DeleteKey(std::string_view key) override;
-  void DeleteAll() override;
-
   bool Save() override;
 
-  /// Whether changes are waiting for a successful Save().
-  bool HasUnsavedChanges() const { return table_.HasChanges(); }
   /// Whether the file is open for writing now (false while it is unavailable).
   bool IsWritable() const { return database_ != nullptr; }
   const std::filesystem::path& File() const { return file_; }
@@ -62,7 +46,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void ReportFailure(int kind, const std::string& message);
 
   std::filesystem::path file_;
-  PreferenceTable table_;
   std::unique_ptr<PreferenceDatabase> database_;
   std::set<int> reportedFailures_;
 };

@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/FreesCursor.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -25,6 +27,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<CanvasGroup>("CanvasGroup");
   registry.Register<Mask>("Mask");
+  registry.Register<GridLayout>("GridLayout");
+  registry.Register<FreesCursor>("FreesCursor");
 }
 
 }  // namespace engine

@@ -453,3 +453,42 @@ TEST(DesktopInputWithTouchControls, ClicksAndTapsReachTheWidgets) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// --- Device and glyphs ------------------------------------------------------------------------
+
+TEST_F(DesktopInputTest, ReportsEachSwitchOfDeviceOnceStartingFromKeyboardAndMouse) {
+  EXPECT_EQ(input.device(), InputDevice::KeyboardMouse);
+  EXPECT_FALSE(Poll().device) << "the start needs no report";
+  Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+  EXPECT_EQ(Poll().device, InputDevice::Touch);
+  Send(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_FALSE(Poll().device);
+  Send(PadButton(3, SDL_CONTROLLER_BUTTON_A, true));
+  EXPECT_EQ(Poll().device, InputDevice::Gamepad);
+  Send(PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, 2000));  // inside the dead zone: still the pad
+  Send(Key(SDLK_e, true));
+  EXPECT_EQ(Poll().device, InputDevice::KeyboardMouse);
+  Send(MouseButton(SDL_BUTTON_LEFT, true, 10, 10, SDL_TOUCH_MOUSEID));
+  EXPECT_FALSE(Poll().device) << "a mouse event made from a touch is no switch";
+}
+
+TEST_F(DesktopInputTest, GlyphsComeFromTheBindings) {
+  EXPECT_EQ(input.Glyph("U", InputDevice::KeyboardMouse), "E");
+  EXPECT_EQ(input.Glyph("J", InputDevice::KeyboardMouse), "Space");
+  EXPECT_EQ(input.Glyph("Escape", InputDevice::KeyboardMouse), "Esc");
+  EXPECT_EQ(input.Glyph("Hint", InputDevice::KeyboardMouse), "H");
+  EXPECT_EQ(input.Glyph("U", InputDevice::Gamepad), "X");
+  EXPECT_EQ(input.Glyph("T", InputDevice::Gamepad), "RB");
+  EXPECT_EQ(input.Glyph("Status", InputDevice::Gamepad), "") << "no pad binding";
+  EXPECT_EQ(input.Glyph("Unknown", InputDevice::KeyboardMouse), "");
+  InputSettings settings = InputSettings::Defaults();
+  settings.binding(InputSettings::Action::Use).keys = {SDLK_f};
+  input.SetSettings(settings);
+  EXPECT_EQ(input.Glyph("U", InputDevice::KeyboardMouse), "F");
+}
+
+}  // namespace
+}  // namespace engine

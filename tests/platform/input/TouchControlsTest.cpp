@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SourceKeyTest,
                                            SourceKeyCase{"ComponentDisabled", ButtonShown::ComponentDisabled, false},
                                            SourceKeyCase{"GroupNotInteractable", ButtonShown::GroupNotInteractable, false},
                                            SourceKeyCase{"NoButtonAtAll", ButtonShown::NoButton, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TouchControlsTest, AKeyClicksTheButtonBoundToItOnlyWhileItIsInteractable) {
   Button* pause = ui.Panel("Pause", {0, 0}, {100, 100})->AddComponent<Button>();

@@ -71,8 +71,9 @@ class PhysicsTest : public ::testing::Test {
   }
   size_t Count(const std::string& line) const { return size_t(std::count(log.begin(), log.end(), line)); }
 
-  World world;
+  // The log outlives the world: contacts end, and are reported, while the world ends.
   std::vector<std::string> log;
+  World world;
 };
 
 }  // namespace engine::testing

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
-#include <thread>
 
-#include "../../../helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/services/app/RecordingUrlOpener.h"
-#include "platform/services/app/XdgUrlOpener.h"
 
 namespace engine {
 namespace {
@@ -77,36 +70,6 @@ TEST(UrlOpenerTest, AFailedLaunchIsReported) {
   opener.SetLaunchResult(false);
   EXPECT_FALSE(opener.OpenUrl("https://example.com"));
   EXPECT_EQ(opener.Opened().size(), 1u);
-}
-
-TEST(XdgUrlOpenerTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
-  test::TempFolder folder;
-  const auto out = folder / "args";
-  const auto script = folder / "fake-xdg-open";
-  {
-    std::ofstream s(script);
-    s << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".part' && mv '" << out.string()
-      << ".part' '" << out.string() << "'\n";
-  }
-  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-
-  const std::string url = "https://example.com/a?q=$(touch${IFS}pwned)&x=`id`;echo|cat>f";
-  XdgUrlOpener opener(script.string());
-  ASSERT_TRUE(opener.OpenUrl(url));
-  // Wait for the child to write its arguments (not a timing check: it only bounds the wait).
-  for (int i = 0; i < 1000 && !std::filesystem::exists(out); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(out);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "1\n" + url + "\n");
-  EXPECT_FALSE(std::filesystem::exists("pwned"));
-
-  Log::Capture log;
-  EXPECT_FALSE(opener.OpenUrl("file:///etc/passwd"));
-  XdgUrlOpener missing((folder / "no-such-program").string());
-  EXPECT_FALSE(missing.OpenUrl("https://example.com"));
-  EXPECT_TRUE(log.Contains("[warning] [app] cannot start"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
-#include "platform/services/share/DesktopShareSheet.h"
+#include "platform/services/share/HeadlessShareSheet.h"
 #include "platform/services/share/ScriptedShareSheet.h"
 
 namespace engine {
@@ -17,9 +17,9 @@ struct Answer {
   friend bool operator==(const Answer&, const Answer&) = default;
 };
 
-TEST(DesktopShareSheetTest, LogsTheTextAndAnswersUndeterminedOnTheNextFrame) {
+TEST(HeadlessShareSheetTest, LogsTheTextAndAnswersUndeterminedOnTheNextFrame) {
   World world;
-  DesktopShareSheet sheet(world.mainThread());
+  HeadlessShareSheet sheet(world.mainThread());
   std::vector<Answer> answers;
   Log::Capture log;
   sheet.Share("Check out this amazing Game!", "https://example.com/store",

@@ -1,4 +1,4 @@
-#include "platform/services/notifications/LibnotifyNotifications.h"
+#include "desktop/services/LibnotifyNotifications.h"
 
 #include <libnotify/notify.h>
 

@@ -1,15 +1,15 @@
-#include "platform/services/notifications/LibnotifyNotifications.h"
+#include "desktop/services/LibnotifyNotifications.h"
 
 #include <gtest/gtest.h>
 
-#include "../../../helpers/ScopedEnv.h"
+#include "../../helpers/ScopedEnv.h"
 
 #include <stdlib.h>
 
 #include <optional>
 #include <string>
 
-#include "../../../helpers/TempFolder.h"
+#include "../../helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 

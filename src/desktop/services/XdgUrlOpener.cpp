@@ -1,4 +1,4 @@
-#include "platform/services/app/XdgUrlOpener.h"
+#include "desktop/services/XdgUrlOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

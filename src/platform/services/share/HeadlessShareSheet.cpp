@@ -1,4 +1,4 @@
-#include "platform/services/share/DesktopShareSheet.h"
+#include "platform/services/share/HeadlessShareSheet.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void DesktopShareSheet::Share(const std::string& subject, const std::string& text, ShareDone done) {
+void HeadlessShareSheet::Share(const std::string& subject, const std::string& text, ShareDone done) {
   Log::Info("share", "to share: ", subject, ": ", text);
   if (done) mainThread_.Post([done = std::move(done)] { done(ShareResult::Undetermined, ""); });
 }

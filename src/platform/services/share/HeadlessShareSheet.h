@@ -6,12 +6,12 @@
 
 namespace engine {
 
-/// The desktop has no share sheet: the text goes to the log for the player to copy, and the
-/// answer, on the next frame, is Undetermined.
-class DesktopShareSheet : public ShareSheet {
+/// No share sheet at hand: the text goes to the log for the player to copy, and the answer, on
+/// the next frame, is Undetermined.
+class HeadlessShareSheet : public ShareSheet {
  public:
   /// The queue (the world's main-thread queue) must outlive the sheet's answers.
-  explicit DesktopShareSheet(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+  explicit HeadlessShareSheet(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
   void Share(const std::string& subject, const std::string& text, ShareDone done) override;
 
  private:
