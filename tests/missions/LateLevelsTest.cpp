@@ -51,6 +51,15 @@ TEST_P(LateChainTest, TheChainInOrderFinishesThePrankShowsItAndSendsTheScientist
     ASSERT_NE(shown, nullptr) << name;
     EXPECT_TRUE(shown->activeInHierarchy()) << name << " shows the prank";
   }
+
+  // He walks to the finished prank while the player waits out in the street; his sensor reaching
+  // it completes the level.
+  player->transform()->SetPosition({-97.0f, 3.65f, -196.5f});
+  manager->enemyCharacter->SetActive(true);
+  panel->ScientistReaction("SetEnemyDestination");
+  for (int i = 0; i < 180 && !(hud && hud->levelOutcome()); ++i) Seconds(0.5);
+  ASSERT_TRUE(hud->levelOutcome().has_value()) << "he did not reach the prank within a minute and a half";
+  EXPECT_TRUE(*hud->levelOutcome());
 }
 
 INSTANTIATE_TEST_SUITE_P(
