@@ -5,12 +5,15 @@
 # per core. Ninja runs its own jobs, so the number is passed on rather than the jobserver.
 JOBS ?= $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 # Seconds each fuzzer runs: `make fuzz` for the long runs, `make test` for a short pass.
-FUZZ_SECONDS ?= 20
+FUZZ_SECONDS ?= 600
 TEST_FUZZ_SECONDS ?= 3
+# `make soak`: sanitized level play for this long, after this many kills of the saving game.
+SOAK_SECONDS ?= 3600
+SOAK_KILLS ?= 2000
 # Warnings are errors in CI (CI=true), so a new warning cannot land unseen.
 WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps build play test test-sanitize bench fuzz clean
+.PHONY: all deps build play test test-sanitize bench fuzz soak clean
 
 all: build
 
@@ -45,6 +48,11 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+soak: build
+	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
+	@cmake --build build-sanitize -j $(JOBS) --target prankhouse
+	@scripts/soak build/prankhouse build-sanitize/prankhouse $(SOAK_SECONDS) $(SOAK_KILLS)
 
 clean:
 	rm -rf build build-dev build-debug build-sanitize build-fuzz

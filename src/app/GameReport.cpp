@@ -167,7 +167,13 @@ void GameReport::AddScreens(nlohmann::json& report) const {
   } else {
     nlohmann::json buttons = nlohmann::json::array();
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true)) {
-      const auto* label = button->GetComponentInChildren<engine::Text>(true);
+      // The label a player reads: the first text not hidden on its own.
+      const engine::Text* label = nullptr;
+      for (const engine::Text* text : button->gameObject()->GetComponentsInChildren<engine::Text>(true))
+        if (text->gameObject()->activeSelf()) {
+          label = text;
+          break;
+        }
       buttons.push_back({{"name", button->gameObject()->name()},
                          {"label", label ? nlohmann::json(label->text) : nlohmann::json(nullptr)},
                          {"shown", button->gameObject()->activeInHierarchy()},

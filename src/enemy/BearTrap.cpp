@@ -1,10 +1,14 @@
 #include "enemy/BearTrap.h"
 
+#include <cmath>
+
 #include "core/GameManager.h"
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/TrapDamage.h"
+#include "gameplay/GameplayManager.h"
+#include "platform/Transform.h"
 #include "platform/GameObject.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/physics/Collider.h"
@@ -17,7 +21,7 @@ constexpr double kRemoveDelay = 1;
 }  // namespace
 
 void BearTrap::Describe(engine::TypeBuilder<BearTrap>& t) {
-  t.Field("userSpeed", &BearTrap::userSpeed).Field("speed", &BearTrap::speed);
+  t.Field("userSpeed", &BearTrap::userSpeed).Field("speed", &BearTrap::speed).Field("enemyReach", &BearTrap::enemyReach);
   t.Operation("CurrentSpeed", &BearTrap::CurrentSpeed);
 }
 
@@ -38,10 +42,26 @@ void BearTrap::OnTriggerEnter(engine::Collider& other) {
     }
     Invoke("CurrentSpeed", kSlowSeconds);
   } else if (touched->CompareTag("Enemy")) {
-    if (clip) clip->Play();
-    if (auto* enemy = touched->GetComponentInParent<EnemyAI>()) enemy->AnimBearTrap();
-    Destroy(gameObject(), kRemoveDelay);
+    if (auto* enemy = touched->GetComponentInParent<EnemyAI>()) EnemyStepsIn(*enemy);
   }
+}
+
+void BearTrap::FixedUpdate() {
+  if (sprung_) return;
+  GameplayManager* level = GameplayManager::Live(world());
+  engine::GameObject* scientist = level ? level->enemyCharacter.Get() : nullptr;
+  if (!scientist || !scientist->activeInHierarchy()) return;
+  const engine::Vec3 d = scientist->transform()->position() - transform()->position();
+  if (std::abs(d.y) > 0.5f || d.x * d.x + d.z * d.z > enemyReach * enemyReach) return;
+  if (auto* enemy = scientist->GetComponent<EnemyAI>()) EnemyStepsIn(*enemy);
+}
+
+void BearTrap::EnemyStepsIn(EnemyAI& enemy) {
+  if (sprung_) return;
+  sprung_ = true;
+  if (auto* clip = GetComponent<engine::ClipPlayer>()) clip->Play();
+  enemy.AnimBearTrap();
+  Destroy(gameObject(), kRemoveDelay);
 }
 
 void BearTrap::CurrentSpeed() {

@@ -10,6 +10,8 @@ class Collider;
 
 namespace game {
 
+class EnemyAI;
+
 /// A bear trap: the player stepping in is slowed for 2 s and loses energy; the scientist stepping
 /// in is stopped for a moment and the trap is gone a second later.
 class BearTrap : public engine::Component {
@@ -23,12 +25,19 @@ class BearTrap : public engine::Component {
 
   int32_t userSpeed = 0;
   bool speed = false;
+  /// How near the trap his feet must come to step in (he moves no physics body the trigger sees).
+  float enemyReach = 0.4f;
+
+  /// Whether the scientist has stepped in.
+  void FixedUpdate() override;
 
  protected:
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
   void CurrentSpeed();
+  void EnemyStepsIn(EnemyAI& enemy);
+  bool sprung_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Describe.h"
+#include "platform/Math.h"
 #include "platform/Object.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ class GameObject;
 }
 
 namespace game {
+
+class RotateBehaviour;
 
 /// The switch of the house's electric traps.
 class ElectricTrapsHandler : public engine::Component {
@@ -21,7 +24,12 @@ class ElectricTrapsHandler : public engine::Component {
 
   /// The electric trap objects of the house; level scripts switch some of them off directly.
   std::vector<engine::Ref<engine::GameObject>> electricObjs;
+  /// The fan wing that spins while the traps are on.
+  engine::Ref<RotateBehaviour> wingObj;
   bool isTurnedOn = true;
+
+  /// The wing's spin while the traps are on.
+  static inline const engine::Vec3 kWingSpin{1000, 0, 0};
 };
 
 }  // namespace game

@@ -24,8 +24,9 @@ namespace game {
 
 namespace {
 
-/// The player has moved this far from where the chase path leads: plan it again.
-constexpr float kRepathDistance = 0.3f;
+/// The player has moved this far from where the chase path leads: plan it again. (The crowd steers
+/// the last stretch straight at the goal; re-planning every step would cost a path search each.)
+constexpr float kRepathDistance = 0.75f;
 
 engine::AudioEmitter* Emitter(engine::World& world, SoundEmitter which) {
   SoundManager* sound = SoundManager::Registered(world);

@@ -49,7 +49,10 @@ bool EnemyAI::HasAnimatorState(std::string_view state) const {
 
 void EnemyAI::RunSimpleAnimation(std::string_view clipName) {
   // A figure without the state keeps its pose; the behaviour goes on all the same.
-  if (HasAnimatorState(clipName)) animator->Play(clipName);
+  if (!HasAnimatorState(clipName)) return;
+  // A cancel fired while nothing played would end this animation at once.
+  if (animator->HasParameter("CancelActivity")) animator->ResetTrigger("CancelActivity");
+  animator->Play(clipName);
 }
 
 void EnemyAI::SetEyesClosed(bool closed) {

@@ -13,6 +13,7 @@
 #include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/graphics/Camera.h"
@@ -48,15 +49,6 @@ bool OpensInHisWay(const InteractableObjects& object) {
   // Only what is shut: its next clip opens it (an open one would be closed in his face).
   const std::string_view next = engine::EnumName(object.currentAnimationState);
   return next.empty() || next == "None" || next.find("Open") != std::string_view::npos;
-}
-
-/// Calls a HUD operation by its name; a HUD without it is skipped.
-bool CallHud(UIManager* hud, std::string_view operation) {
-  if (!hud) return false;
-  const engine::OperationInfo* call = hud->type().FindOperation(operation);
-  if (!call) return false;
-  call->call(*hud);
-  return true;
 }
 
 }  // namespace
@@ -113,6 +105,7 @@ engine::Routine EnemyAI::PickUpLater() {
 
 void EnemyAI::PickUp(engine::GameObject& object) {
   if (!handPickupTransform) return;
+  engine::Log::Debug("enemy", "The scientist picks up ", object.name());
   // A body of its own would fall out of his hand.
   if (auto* body = object.GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
   object.transform()->SetParent(handPickupTransform.Get(), false);
@@ -141,14 +134,12 @@ void EnemyAI::ThreatStep() {
   };
   switch (sight::ThreatBandFor(d)) {
     case sight::ThreatBand::Near:
-      if (!CallHud(hud, "ChangeAlertEffect")) alert(true);
+      if (hud) hud->ChangeAlertEffect();
       setStrength(0.035f);
       break;
     case sight::ThreatBand::Middle:
-      if (!CallHud(hud, "ChangeAlertEffectMid")) {
-        alert(true);
-        if (shake) shake->shake = true;
-      }
+      // The HUD's middle alert also starts the camera shake.
+      if (hud) hud->ChangeAlertEffectMid();
       setStrength(0.03f);
       if (!isSoundHigh) {
         Cue(SoundState::ThreatSoundHigh);
@@ -157,7 +148,7 @@ void EnemyAI::ThreatStep() {
       isSoundHigh = true;
       break;
     case sight::ThreatBand::Far:
-      if (!CallHud(hud, "ChangeAlertEffect0")) alert(true);
+      if (hud) hud->ChangeAlertEffect0();
       setStrength(0.02f);
       if (!isChasing && !isSoundLow) {
         Cue(SoundState::ThreatSoundOn);

@@ -1,22 +1,22 @@
 #include "enemy/TrapDamage.h"
 
+#include "hud/CanvasMain.h"
 #include "hud/EngeryBarManager.h"
+#include "hud/MenuManager.h"
 #include "hud/UIManager.h"
-#include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
 namespace game::trap {
 
 bool EnergyUnlimited(engine::World&) {
-  // The counters canvas that runs the unlimited-energy timer is not in this build; nothing runs one.
-  return false;
+  const CanvasMain* counters = CanvasMain::Instance.Get();
+  return counters && counters->isEnergy;
 }
 
 void HurtPlayer(engine::World& world, double energySeconds) {
-  // Energy time is a deadline on the wall clock: taking time brings it nearer.
-  if (EngeryBarManager* energy = world.FindObjectOfType<EngeryBarManager>(true))
-    energy->timeDifference = engine::AddSeconds(energy->timeDifference, -energySeconds);
+  if (MenuManager* router = MenuManager::Registered(world); router && router->timeManager)
+    router->timeManager->DeductTime(static_cast<float>(energySeconds));
   if (UIManager* hud = UIManager::Instance.Get(); hud && hud->AlertEffect) hud->AlertEffect->SetActive(true);
 }
 

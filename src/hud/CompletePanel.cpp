@@ -39,7 +39,7 @@ void CompletePanel::Describe(engine::TypeBuilder<CompletePanel>& t) {
       .Field("tLabel", &CompletePanel::tLabel);
 }
 
-void CompletePanel::Start() {
+void CompletePanel::Awake() {
   if (nextBtn) nextBtn->onClick.Subscribe(this, &CompletePanel::NextClicked);
   if (restartBtn) restartBtn->onClick.Subscribe(this, &CompletePanel::RestartClicked);
   if (homeBtn) homeBtn->onClick.Subscribe(this, &CompletePanel::HomeClicked);

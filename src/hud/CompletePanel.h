@@ -31,7 +31,8 @@ class CompletePanel : public engine::Component {
   bool isDouble = false;
 
  protected:
-  void Start() override;
+  /// Wires the buttons, once, when the panel is first shown (a tap may come in that frame).
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -84,8 +84,14 @@ void EngeryBarManager::OnApplicationFocus(bool hasFocus) {
     level->isGamePlaying = false;
     return;
   }
+  // Only a level in play resumes: under the fail, complete, store or video screen, or before the
+  // start button, the meter stays held as those screens left it.
   MenuManager* router = MenuManager::Instance(world());
-  if (!router->pauseObj || !router->pauseObj->activeInHierarchy()) level->isGamePlaying = true;
+  const auto shown = [](const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeInHierarchy(); };
+  if (!level->isStarted || shown(router->pauseObj) || shown(router->failObj) || shown(router->completedObj) ||
+      shown(router->storeObj) || shown(router->cinematicPlayerObj))
+    return;
+  level->isGamePlaying = true;
 }
 
 void EngeryBarManager::ResetTimer() {

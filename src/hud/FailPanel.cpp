@@ -51,7 +51,7 @@ void FailPanel::PlayFailPanelAnimation(bool enableReviveBtn) {
   clips->PlayQueued("FailPnlRestartBtn");
 }
 
-void FailPanel::Start() {
+void FailPanel::Awake() {
   if (homeBtn) homeBtn->onClick.Subscribe(this, &FailPanel::HomeClicked);
   if (restartBtn) restartBtn->onClick.Subscribe(this, &FailPanel::RestartClicked);
   if (ReviveBtn) ReviveBtn->onClick.Subscribe(this, &FailPanel::ReviveClicked);

@@ -35,7 +35,8 @@ class FailPanel : public engine::Component {
   bool isRevive = false;
 
  protected:
-  void Start() override;
+  /// Wires the buttons, once, when the panel is first shown (a tap may come in that frame).
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -66,12 +66,11 @@ void ObjectivePanel::Describe(engine::TypeBuilder<ObjectivePanel>& t) {
       .Operation("EnableStartButton", &ObjectivePanel::EnableStartButton);
 }
 
-void ObjectivePanel::Start() {
+void ObjectivePanel::Awake() {
   if (backBtn) backBtn->onClick.Subscribe(this, &ObjectivePanel::BackClicked);
   if (playBtn) playBtn->onClick.Subscribe(this, &ObjectivePanel::PlayClicked);
   for (engine::Button* item : {itemOneBtn.Get(), itemTwoBtn.Get(), itemThreeBtn.Get()})
     if (item) item->onClick.Subscribe(this, &ObjectivePanel::ItemClicked);
-  ShowLevel();
 }
 
 void ObjectivePanel::OnEnable() {

@@ -46,7 +46,8 @@ class ObjectivePanel : public engine::Component {
   bool isReward = false;
 
  protected:
-  void Start() override;
+  /// Wires the buttons, once, when the panel is first shown (a tap may come in that frame).
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

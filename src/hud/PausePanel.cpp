@@ -32,11 +32,10 @@ void PausePanel::Describe(engine::TypeBuilder<PausePanel>& t) {
       .Field("lvlObjText", &PausePanel::lvlObjText);
 }
 
-void PausePanel::Start() {
+void PausePanel::Awake() {
   if (resumeBtn) resumeBtn->onClick.Subscribe(this, &PausePanel::ResumeClicked);
   if (restartBtn) restartBtn->onClick.Subscribe(this, &PausePanel::RestartClicked);
   if (homeBtn) homeBtn->onClick.Subscribe(this, &PausePanel::HomeClicked);
-  ShowObjective();
 }
 
 void PausePanel::OnEnable() {

@@ -25,7 +25,8 @@ class PausePanel : public engine::Component {
   engine::Ref<engine::Text> lvlObjText;
 
  protected:
-  void Start() override;
+  /// Wires the buttons, once, when the panel is first shown (a tap may come in that frame).
+  void Awake() override;
   void OnEnable() override;
 
  private:

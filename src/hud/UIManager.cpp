@@ -164,7 +164,7 @@ void UIManager::OnEnable() {
     TutorialLevel = TutorialScript();
     CallOperation(TutorialLevel.Get(), "StartTutorial");
     if (hintLbl) hintLbl->text = "Use Joystick to Move";
-    StartCoroutine(ShowText());
+    TypeHintBar();
     SetActive(hintButton.Get(), false);
     if (panel && panel->joystick)
       if (auto* clip = panel->joystick->GetComponent<engine::ClipPlayer>()) clip->Play();
@@ -252,7 +252,7 @@ void UIManager::UpdateHints(bool isSubCompleted) {
   }
   const HintsPerLevel& current = level->hints[static_cast<size_t>(currentMiniLevel)];
   if (hintLbl) hintLbl->text = current.subLevelObjective;
-  StartCoroutine(ShowText());
+  TypeHintBar();
 
   if (!TutorialScript()) {
     const size_t index = static_cast<size_t>(currentMiniLevel);
@@ -299,15 +299,20 @@ void UIManager::HintButtonClicked() {
         {{std::string(AnalyticsManager::ParameterSelectItem), " Hint Used In Level: " + std::to_string(CurrentLevel())}});
     if (!MenuManager::Instance(world())->isPowerUpSkip)
       CallOperation(LevelScript(world(), kNoiseMachineScript), "TurnOffColliders");
-    StartCoroutine(ShowText());
+    TypeHintBar();
   }
   if (engine::Component* tutorial = TutorialScript())
     if (ScriptFlag(tutorial, "isStepTenActivated", false) && !ScriptFlag(tutorial, "isInventoryOpen", true))
       CallOperation(tutorial, "InventoryOpen");
 }
 
+void UIManager::TypeHintBar() {
+  // The newest text wins: an older typewriter left running would type its own text over it.
+  if (typewriter_) StopCoroutine(typewriter_);
+  typewriter_ = StartCoroutine(ShowText());
+}
+
 engine::Routine UIManager::ShowText() {
-  // Each typewriter types the text it found when it started, whatever starts after it.
   fullText = hintLbl ? hintLbl->text : std::string();
   const std::string text = fullText;
   const size_t letters = LetterCount(text);

@@ -76,6 +76,8 @@ class UIManager : public engine::Component {
   void AnimateHintButton();
   /// Types the hint bar's current text letter by letter.
   engine::Routine ShowText();
+  /// Starts ShowText, stopping a typewriter still running.
+  void TypeHintBar();
   /// The in-level tool store's entries: greyed and fixed (tutorial) or usable (other levels).
   void LockInventoryStore();
   void UnlockInventoryStore();
@@ -144,6 +146,7 @@ class UIManager : public engine::Component {
 
   std::deque<std::string> lastMessages_;
   std::optional<bool> levelOutcome_;
+  engine::RoutineHandle typewriter_;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/SoundState.h"
@@ -12,6 +14,8 @@
 #include "platform/Transform.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace game {
 namespace {
@@ -97,6 +101,63 @@ TEST_F(InLevelPanelsTest, TheToolsKeyOpensTheStoreAndClosesItAgain) {
   script->Button("Tools");
   Seconds(0.2);
   EXPECT_FALSE(store->gameObject()->activeInHierarchy()) << "the store's close, drawn over TOOLS, takes the key";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(InLevelPanelsTest, TheTutorialLockGreysTheStoreAndTheUnlockGivesItBack) {
+  const engine::Color grey{0.7490196f, 0.7490196f, 0.7490196f, 0.50980395f};
+  engine::Transform* content = store->contentObj.Get();
+  ASSERT_GE(content->childCount(), 3);
+  auto image = [&](int entry, std::initializer_list<int> path) {
+    engine::Transform* t = content->GetChild(entry);
+    for (int i : path) t = t->GetChild(i);
+    return t->gameObject()->GetComponent<engine::Image>();
+  };
+  auto text = [&](int entry, std::initializer_list<int> path) {
+    engine::Transform* t = content->GetChild(entry);
+    for (int i : path) t = t->GetChild(i);
+    return t->gameObject()->GetComponent<engine::Text>();
+  };
+  engine::ScrollRect* scroll = content->parent()->parent()->gameObject()->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+
+  hud->LockInventoryStore();
+  for (int i = 0; i < content->childCount(); ++i)
+    EXPECT_FALSE(content->GetChild(i)->gameObject()->GetComponent<engine::Button>()->interactable);
+  for (int entry : {1, 2}) {
+    EXPECT_EQ(image(entry, {0, 0})->color, grey);
+    EXPECT_EQ(text(entry, {0, 1})->color, grey);
+    EXPECT_EQ(image(entry, {2})->color, grey);
+    EXPECT_EQ(text(entry, {2, 0})->color, grey);
+  }
+  EXPECT_FALSE(scroll->enabled());
+
+  hud->UnlockInventoryStore();
+  for (int i = 0; i < content->childCount(); ++i)
+    EXPECT_TRUE(content->GetChild(i)->gameObject()->GetComponent<engine::Button>()->interactable);
+  for (int entry : {1, 2}) {
+    EXPECT_EQ(image(entry, {0, 0})->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(text(entry, {0, 1})->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(text(entry, {2, 0})->color, (engine::Color{0, 0, 0, 1}));
+  }
+  EXPECT_TRUE(scroll->enabled());
+}
+
+TEST_F(InLevelPanelsTest, AWonLevelRemovesTheCharactersAndHidesTheControlsAndTheStore) {
+  Click(inventory->shopButton.Get());
+  ASSERT_TRUE(store->gameObject()->activeSelf());
+  hud->IsLevelCompleted(true);
+  Frames(1);
+  EXPECT_EQ(hud->levelOutcome(), std::optional<bool>(true));
+  EXPECT_EQ(level->playerCharacter.Get(), nullptr);
+  EXPECT_EQ(level->enemyCharacter.Get(), nullptr);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(store->gameObject()->activeSelf());
 }
 
 }  // namespace

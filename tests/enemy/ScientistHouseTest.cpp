@@ -8,10 +8,17 @@
 #include "core/SoundState.h"
 #include "ScientistHouse.h"
 #include "enemy/BearTrap.h"
+#include "enemy/DogController.h"
+#include "enemy/ElectricTrap.h"
+#include "enemy/ElectricTrapsHandler.h"
+#include "enemy/RotateBehaviour.h"
 #include "enemy/EnemySensors.h"
 #include "enemy/SightGeometry.h"
+#include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "missions/ILevelScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SkinnedMeshRenderer.h"
 #include "platform/input/TouchControls.h"
@@ -133,6 +140,35 @@ TEST_F(ScientistHouseTest, AllDifficultiesGiveTheSameTenMetreSensor) {
   EXPECT_EQ(box->size(), engine::Vec3(10, 4, 10));
 }
 
+TEST_F(ScientistHouseTest, TheThreatFeedbackFollowsTheBandsAndKeepsTheLastOneInTheGaps) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  PlaceScientist(kGardenNorth, 0);
+  // Behind him (unseen) and beyond the sensor box (unheard), inside the threat range.
+  auto behind = [&](float d) {
+    PlacePlayer(kGardenNorth + engine::Vec3(0, 0, d));
+    Ticks(2);
+  };
+  behind(6);
+  ASSERT_EQ(enemy->enemyState, EnemyState::None);
+  EXPECT_TRUE(enemy->isSoundHigh);
+  EXPECT_FALSE(enemy->isSoundLow);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundHigh), 1);
+  EXPECT_NEAR(player->cameraShake->shakeStrength, 0.03f, 1e-6f);
+  behind(7.6f);  // between the bands: the middle band's feedback stays
+  EXPECT_TRUE(enemy->isSoundHigh);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundHigh), 1);
+  behind(9.2f);
+  EXPECT_TRUE(enemy->isSoundLow);
+  EXPECT_FALSE(enemy->isSoundHigh);
+  EXPECT_EQ(CueCount(SoundState::ThreatSoundOn), 1);
+  EXPECT_NEAR(player->cameraShake->shakeStrength, 0.02f, 1e-6f);
+  behind(14);  // out of the threat range: the player's side resets the feedback
+  EXPECT_FALSE(enemy->isSoundLow);
+  EXPECT_FALSE(enemy->isSoundHigh);
+  EXPECT_GT(CueCount(SoundState::ThreatSoundOff), 0);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+}
+
 // --- The chase ------------------------------------------------------------------------------
 
 TEST_F(ScientistHouseTest, AChaseEndsAfterTwentySecondsOfWallClockEvenPausedThenCoolsDownWithoutANewChase) {
@@ -208,6 +244,26 @@ TEST_F(ScientistHouseTest, WalkingIntoTheSleepingScientistIsACatch) {
   EXPECT_EQ(panel->sleepTimeDuration, 0);
 }
 
+TEST_F(ScientistHouseTest, TheDogKeepsAtHisHeelAndBarksAtTheCatch) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  auto* dog = manager->dogCharacter->GetComponent<DogController>();
+  ASSERT_NE(dog, nullptr);
+  PlacePlayer(enemy_testing::kBasement);
+  enemy->navMeshAgent->speed = 3;
+  enemy->SetEnemyDestination(world.Find("House/Roam/GroundFloorSearch/SearchLiving")->transform());
+  float farthest = 0;
+  for (int i = 0; i < 400; ++i) {
+    Ticks(1);
+    farthest = std::max(farthest, glm::distance(dog->transform()->position(), enemy->transform()->position()));
+  }
+  EXPECT_LT(farthest, 4.0f) << "the dog fell behind";
+  // Beside him where the heel point is free, else as near as the navmesh lets it be.
+  EXPECT_LT(glm::distance(dog->transform()->position(), enemy->transform()->position()), 2.5f);
+  EXPECT_FALSE(dog->isCatch);
+  enemy->Attack();
+  EXPECT_TRUE(dog->isCatch);
+}
+
 // --- Reactions ------------------------------------------------------------------------------
 
 TEST_F(ScientistHouseTest, SaltDuringAChaseHoldsHimInChaseThenHeRoams) {
@@ -253,6 +309,41 @@ TEST_F(ScientistHouseTest, SleepingPillsStopHimForEightPointSixSecondsButASighti
   EXPECT_EQ(enemy->enemyState, EnemyState::Chase);
 }
 
+TEST_F(ScientistHouseTest, TheSleepPowerUpStopsAChaseForAMinuteAndTheFinishedPrankWakesHim) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  SightingAt(15);
+  Ticks(2);
+  Seconds(1.2);
+  ASSERT_TRUE(enemy->isChasing);
+  PlacePlayer(enemy_testing::kBasement);
+  enemy->isSleep = true;
+  panel->sleepTimeDuration = 60;
+  enemy->AnimSleepFreeze();
+  EXPECT_EQ(enemy->enemyState, EnemyState::SleepFreeze);
+  EXPECT_FALSE(enemy->isChasing);
+  EXPECT_FALSE(enemy->isOnce) << "the chase sounds are over";
+  EXPECT_FALSE(player->cameraShake->shake);
+  EXPECT_EQ(enemy->head->GetBlendShapeWeight(0), 100.0f);
+  Seconds(59.5);
+  EXPECT_EQ(enemy->enemyState, EnemyState::SleepFreeze);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 0);
+  Seconds(0.6);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+  EXPECT_FALSE(enemy->isSleep);
+  EXPECT_EQ(panel->sleepTimeDuration, 0);
+  EXPECT_EQ(enemy->head->GetBlendShapeWeight(0), 0.0f);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 3);
+
+  // Asleep again, and the prank is finished: he wakes at once.
+  enemy->isSleep = true;
+  enemy->AnimSleepFreeze();
+  Seconds(2);
+  manager->objectiveComplete = true;
+  Ticks(2);
+  EXPECT_FALSE(enemy->isSleep);
+  EXPECT_EQ(enemy->enemyState, EnemyState::None);
+}
+
 TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistAndGoes) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(1));
   PlaceScientist(enemy_testing::kKitchen, 0);
@@ -276,15 +367,76 @@ TEST_F(ScientistHouseTest, ABearTrapSlowsAndDrainsThePlayerAndStopsTheScientistA
   EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
   EXPECT_FALSE(trap->speed);
 
+  // With an unlimited-energy period running, a trap leaves the player alone.
+  UserPrefs::energyUnlimitedTimeDiffernce = engine::AddSeconds(world.clock().LocalNow(), 600);
+  auto* counters = world.CreateGameObject("CanvasMain")->AddComponent<CanvasMain>();
+  Ticks(1);
+  ASSERT_TRUE(counters->isEnergy);
+  PlacePlayer(enemy_testing::kBasement);
+  makeTrap(spot + engine::Vec3(0, 0, 2));
+  PlacePlayer(spot + engine::Vec3(0, 0, 2));
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
+
   // The scientist walking into one stands still for a moment, and the trap is gone after 1 s.
   PlacePlayer(enemy_testing::kBasement);
   engine::Ref<BearTrap> his = makeTrap(enemy_testing::kKitchen + engine::Vec3(0, 0, -1.5f));
   enemy->navMeshAgent->speed = 3;
   enemy->navMeshAgent->SetDestination(enemy_testing::kKitchen + engine::Vec3(0, 0, -3));
-  Seconds(1.5);
+  Seconds(1.2);
   EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 0);
+  EXPECT_NE(his.Get(), nullptr);
+  Seconds(1.2);
   EXPECT_EQ(his.Get(), nullptr);
   EXPECT_GT(CueCount(SoundState::EnemyAngry), 0);
+}
+
+TEST_F(ScientistHouseTest, AnElectricPlateSlowsThePlayerAndTheSwitchTurnsThePlatesOff) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  engine::GameObject* plate = world.Find("House/Lab/ElectricTraps/ElectricTrap0");
+  ASSERT_NE(plate, nullptr);
+  auto* trap = plate->AddComponent<ElectricTrap>();
+  Ticks(1);
+  EXPECT_EQ(ElectricTrap::Instance.Get(), trap);
+  UserPrefs::currentPlayerSpeed = 6;
+  PlacePlayer(plate->transform()->position() + engine::Vec3(0, 0.1f, 0));
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 2);
+  EXPECT_GT(CueCount(SoundState::AriDamage), 0);
+  Seconds(2.1);
+  EXPECT_EQ(UserPrefs::currentPlayerSpeed, 6);
+  PlacePlayer(enemy_testing::kBasement);
+
+  // The scientist walks over it unharmed.
+  PlaceScientist(plate->transform()->position());
+  enemy->navMeshAgent->speed = 3;
+  Ticks(5);
+  EXPECT_FLOAT_EQ(enemy->navMeshAgent->speed, 3);
+
+  ElectricTrapsHandler* handler = manager->electricTrapsHandler.Get();
+  ASSERT_NE(handler, nullptr);
+  ASSERT_NE(handler->wingObj.Get(), nullptr);
+  handler->SwitchElectricState();
+  EXPECT_FALSE(handler->isTurnedOn);
+  for (const auto& o : handler->electricObjs) EXPECT_FALSE(o->activeSelf());
+  EXPECT_EQ(handler->wingObj->RotationAmount, engine::Vec3(0));
+  handler->SwitchElectricState();
+  for (const auto& o : handler->electricObjs) EXPECT_TRUE(o->activeSelf());
+  EXPECT_EQ(handler->wingObj->RotationAmount, engine::Vec3(1000, 0, 0));
+}
+
+TEST_F(ScientistHouseTest, APickupBeforeHisEyesIsInHisHandThreeQuartersOfASecondLater) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  PlaceScientist(kGardenNorth, 0);
+  PlacePlayer(enemy_testing::kBasement);
+  Ticks(2);
+  engine::GameObject* hammer = loader.InstantiateTemplate("items/Hammer");
+  ASSERT_NE(hammer, nullptr);
+  hammer->transform()->SetPosition(enemy->lineOfSight->position() + enemy->lineOfSight->forward() * 1.0f);
+  Seconds(0.5);
+  EXPECT_EQ(enemy->objectInSight.Get(), hammer);
+  EXPECT_NE(hammer->transform()->parent(), enemy->handPickupTransform.Get());
+  Seconds(0.4);
+  EXPECT_EQ(hammer->transform()->parent(), enemy->handPickupTransform.Get());
+  EXPECT_LT(glm::distance(hammer->transform()->position(), enemy->handPickupTransform->position()), 1e-3f);
 }
 
 // --- The door bell and investigations -------------------------------------------------------
@@ -359,6 +511,35 @@ TEST_F(ScientistHouseTest, AboutOneRoamChoiceInEightIsAnActivityExceptInTheSerum
     enemy->MoveToRandomRoamPoint();
     ASSERT_FALSE(enemy->isActivity);
   }
+}
+
+TEST_F(ScientistHouseTest, AFigureWithOnlySomeOfTheStatesPlaysThoseAndSkipsTheRest) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(1));
+  // A figure still missing most of its clips: only "Sleep" and "Idea" exist.
+  auto controller = engine::AnimatorController::Parse(R"({
+    "parameters": [{"name": "Velocity", "type": "float"}, {"name": "CancelActivity", "type": "trigger"}],
+    "layers": [{"name": "Base", "default": "Idle",
+                "states": [{"name": "Idle"}, {"name": "Sleep"}, {"name": "Idea"}],
+                "transitions": [{"from": "Any", "to": "Idle", "when": ["CancelActivity"]}]}]})",
+                                                      "test figure");
+  ASSERT_NE(controller, nullptr);
+  auto* animator = enemy->gameObject()->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  enemy->animator = animator;
+  PlacePlayer(enemy_testing::kBasement);
+  engine::Log::Capture log;
+  bool slept = false;
+  int arrivals = 0;
+  bool reached = enemy->isReachedDestination;
+  for (int i = 0; i < 15000; ++i) {
+    Ticks(1);
+    slept = slept || animator->GetCurrentStateName() == "Sleep";
+    if (enemy->isReachedDestination && !reached) ++arrivals;
+    reached = enemy->isReachedDestination;
+  }
+  EXPECT_TRUE(slept);
+  EXPECT_GT(arrivals, 10) << "he keeps roaming";
+  EXPECT_EQ(log.Count("no state"), 0u) << "missing states are skipped, not asked for";
 }
 
 // --- The prank ------------------------------------------------------------------------------

@@ -50,6 +50,8 @@ TEST_P(ScientistSoakTest, HeReachesANewRoamPointAtLeastEveryMinuteAndNeverLeaves
     if (frame % 25 == 0 && !OnNavMesh(enemy->transform()->position())) ++offMesh;
   }
   longest = std::max(longest, sinceArrival);
+  RecordProperty("arrivals", arrivals);
+  RecordProperty("longest_without_arrival_ms", static_cast<int>(longest * 1000));
   SCOPED_TRACE(std::string(engine::EnumName(area)));
   EXPECT_EQ(enemy->enemyState, EnemyState::None);
   EXPECT_EQ(offMesh, 0);

@@ -176,6 +176,19 @@ TEST_F(EngeryBarManagerTest, LosingFocusHoldsTheMeterAndRegainingItResumesUnless
   EXPECT_FALSE(manager->isGamePlaying) << "the pause panel keeps the level held";
 }
 
+TEST_F(EngeryBarManagerTest, RegainingFocusUnderTheFailPanelKeepsTheEnergyTheCatchLeft) {
+  Play();
+  PlaySeconds(30);
+  router->FailScreen(true);
+  ASSERT_FALSE(manager->isGamePlaying);
+  const double left = Remaining();
+  world.SendApplicationFocus(false);
+  world.SendApplicationFocus(true);
+  EXPECT_FALSE(manager->isGamePlaying);
+  PlaySeconds(60);
+  EXPECT_NEAR(Remaining(), left, 1e-6) << "a revive still gets what the catch left";
+}
+
 TEST_F(EngeryBarManagerTest, ATrapWithThirtySecondsLeftSpendsTheMeterOnTheNextStep) {
   Play();
   PlaySeconds(90);
@@ -284,6 +297,30 @@ INSTANTIATE_TEST_SUITE_P(
                       // The router opens the store for the Energy state.
                       EnergyButtonCase{"NoDrinkInMenu", 0, false, GameState::MainMenu, GameState::Energy, true, false, 0}),
     [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(EngeryBarManagerTest, InTheTutorialAFullBarStartsAFreshPeriodWithoutADrink) {
+  script->scriptName = "TurorialLevel";
+  UserPrefs::player.Energy = 2;
+  Play();
+  meter->UseEnergyDrink();
+  EXPECT_TRUE(meter->energyFull);
+  EXPECT_EQ(UserPrefs::player.Energy, 2) << "no drink for a full bar";
+  EXPECT_FALSE(router->storeObj->activeSelf());
+  PlaySeconds(1);
+  EXPECT_FALSE(meter->energyFull) << "the next step finishes the refill at once";
+  EXPECT_NEAR(Remaining(), 120, 1e-6);
+
+  PlaySeconds(60);
+  meter->UseEnergyDrink();
+  EXPECT_EQ(UserPrefs::player.Energy, 1) << "before the energy pickup a drink is spent as usual";
+  EXPECT_TRUE(meter->energyFull);
+}
 
 }  // namespace
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "app/GameReport.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"
 #include "gameplay/GameplayManager.h"

@@ -75,6 +75,23 @@ TEST_F(LevelEndPanelsTest, FirstCompletionOfLevel8OffersTwoEnergyDrinksAndASecon
   EXPECT_FALSE(Shown(router->level5RewardObj));
 }
 
+TEST_F(LevelEndPanelsTest, AWonLevelPlaysItsOutroBeforeTheCompletePanel) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(4));
+  MenuManager* router = Router();
+  UIManager::Instance->IsLevelCompleted(true);
+  Frames(2);
+  EXPECT_TRUE(Shown(router->cinematicPlayerObj));
+  EXPECT_FALSE(Shown(router->completedObj)) << "the outro comes first";
+  EXPECT_EQ(router->videosPlayed().back(), "Level4_Outro.mp4");
+  EXPECT_EQ(UserPrefs::store()->GetInt("level_Outro_4", 0), 1);
+  EXPECT_FALSE(router->isRewardSkip);
+  ASSERT_TRUE(Until([&] { return Shown(router->completedObj); }, 5));
+  EXPECT_FALSE(Shown(router->cinematicPlayerObj));
+  EXPECT_TRUE(Shown(router->level5RewardObj)) << "a first completion";
+  EXPECT_EQ(router->itemQuantity->text, "1X");
+  EXPECT_EQ(router->rewardObjImage->sprite, "pictures/items/Crowbar.png");
+}
+
 TEST_F(LevelEndPanelsTest, CompletePanelPaysTheLevelsCoinsOnceWhenLeftAndTwiceAfterTheDoublingAd) {
   const int reward = LevelManager::Instance(world())->GetLevel(6)->rewardCoins;
   ASSERT_GT(reward, 0);

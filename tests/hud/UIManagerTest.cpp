@@ -9,9 +9,13 @@
 #include "core/SoundState.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/PlayerController.h"
+#include "platform/anim/Animator.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/Transform.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -212,6 +216,123 @@ TEST_F(UIManagerTest, ACatchClosesTheInsetAndLeavesItsToggle) {
   EXPECT_FALSE(hud->enemyCameraRender->activeSelf());
   EXPECT_TRUE(hud->enemyCameraToggle->activeSelf());
   EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, TheHintBarIsNudgedEveryTwentySecondsAndTheHintButtonWithEachSubObjective) {
+  StartLevel(3);
+  engine::Animator* bar = hud->HintBar->GetComponent<engine::Animator>();
+  engine::Animator* button = hud->hintButton->GetComponent<engine::Animator>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(button, nullptr);
+  Seconds(19.5);
+  EXPECT_EQ(bar->GetCurrentStateName(0), "Idle");
+  Seconds(0.7);
+  EXPECT_EQ(bar->GetCurrentStateName(0), "Hints");
+  hud->UpdateHints(true);
+  Frames(1);
+  EXPECT_EQ(button->GetCurrentStateName(0), "HintButton");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// By touch the look pad covers the right half of the screen; HINT and pause lie over it.
+TEST_F(UIManagerTest, AFingerOnHintReachesItThroughTheLookPad) {
+  StartLevel(3);
+  engine::EventSystem& events = engine::EventSystem::Get(world);
+  events.SetScreenSize({1280, 720});
+  ASSERT_EQ(engine::TouchControls::Get(world).device(), engine::InputDevice::Touch);
+  ASSERT_TRUE(panel->touchPad->activeInHierarchy());
+  UserPrefs::player.Hint = 0;
+  const engine::Vec2 hint{1128, 676};  // the middle of HINT at the reference size
+  events.PointerDown(1, hint);
+  events.PointerUp(1, hint);
+  EXPECT_TRUE(router->storeObj->activeSelf()) << "the tap reached HINT, which opens the hint store without hints";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  float width, height;
+};
+
+class HudLayoutTest : public UIManagerTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// The controls of the in-level interface keep clear of each other and of the screen's edges from
+// 4:3 to 16:9 and up to 4K; the reveal countdown stays off the buttons.
+TEST_P(HudLayoutTest, NoControlCoversAnotherAndAllStayOnTheScreen) {
+  StartLevel(3);
+  const ScreenCase& c = GetParam();
+  engine::EventSystem::Get(world).SetScreenSize({c.width, c.height});
+  panel->revealButton->transform()->Find("Timer")->gameObject()->SetActive(true);
+  const std::vector<std::string> paths = {
+      "HintBar", "ProgressBar", "HintButton", "PauseButton", "EnemyCameraToggle",
+      "ControlPanel/UseButton", "ControlPanel/ThrowButton", "ControlPanel/CrouchButton", "ControlPanel/JumpButton",
+      "ControlPanel/RevealButton", "ControlPanel/RevealButton/Timer", "ControlPanel/Joystick",
+      "ControlPanel/InventoryPanel/Slots", "ControlPanel/InventoryPanel/ShopButton",
+      "ControlPanel/InventoryPanel/StatusBarButton"};
+  std::vector<std::pair<std::string, engine::UiRect>> rects;
+  for (const std::string& path : paths) {
+    engine::Transform* t = level->uiManager->transform()->Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    rects.emplace_back(path, engine::RectTransform::ScreenRectOf(*t->gameObject()));
+  }
+  const auto overlap = [](const engine::UiRect& a, const engine::UiRect& b) {
+    return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f && b.min.y < a.max.y - 0.5f;
+  };
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const engine::UiRect& r = rects[i].second;
+    EXPECT_GE(r.min.x, 0) << rects[i].first;
+    EXPECT_GE(r.min.y, 0) << rects[i].first;
+    EXPECT_LE(r.max.x, c.width) << rects[i].first;
+    EXPECT_LE(r.max.y, c.height) << rects[i].first;
+    for (size_t k = i + 1; k < rects.size(); ++k) {
+      const bool parentAndChild = rects[k].first.rfind(rects[i].first + "/", 0) == 0;
+      if (!parentAndChild) EXPECT_FALSE(overlap(r, rects[k].second)) << rects[i].first << " and " << rects[k].first;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(ScreenCase{"W1024x768", 1024, 768}, ScreenCase{"W1280x720", 1280, 720},
+                                           ScreenCase{"W1280x1024", 1280, 1024}, ScreenCase{"W1920x1080", 1920, 1080},
+                                           ScreenCase{"W2560x1080", 2560, 1080}, ScreenCase{"W3840x2160", 3840, 2160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(UIManagerTest, AHintTakenWhileTheSubObjectiveIsStillTypingStaysOnTheBar) {
+  // A long sub-objective and a short hint: the sub-objective's typing would outlast the hint's.
+  LevelBO& data = *LevelManager::Instance(world)->GetLevel(3);
+  data.hints[1].subLevelObjective = std::string(90, 'x');
+  data.hints[1].hints = {"Oil."};
+  StartLevel(3);
+  Typed();
+  UserPrefs::UpdateHint(2, false, false);
+  hud->UpdateHints(true);
+  Frames(2);  // the second sub-objective is still being typed
+  const std::string hint = hud->queueHint.front();
+  hud->hintButton->GetComponent<engine::Button>()->Click();
+  Typed();
+  EXPECT_EQ(HintText(), hint);
 }
 
 }  // namespace

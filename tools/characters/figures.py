@@ -533,7 +533,7 @@ def posed(template, name, clip, library, position, rotation=0, eyes_closed=False
 
 
 # Behaviour components of each template that a pose scene switches off.
-POSED_OFF = {"gameplay/Scientist": ["EnemyAI", "NavMeshAgent"], "gameplay/Dog": []}
+POSED_OFF = {"gameplay/Scientist": ["EnemyAI", "NavMeshAgent"], "gameplay/Dog": ["DogController", "NavMeshAgent"]}
 
 
 def room(camera_pos, camera_rot, extra):

@@ -65,27 +65,8 @@ player = {
    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 0.1}, {"type": "PlayerFoot"}]}
  ]}
 
-def scientist_behaviour(o):
-    """The scientist's behaviour on his figure: his agent, his brain and the trigger that tells
-    whether the player is near."""
-    o["components"] = [
-        {"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.95, "angularSpeed": 360},
-    ] + o["components"] + [
-        {"type": "EnemyAI", "navMeshAgent": ".", "threatRange": "./ThreatRange"},
-    ]
-    o["children"] += [
-        {"name": "ThreatRange",
-         "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 11},
-                        {"type": "ThreatRange", "enemyController": "Scientist"}]}]
-    return o
-
-
-def dog_behaviour(o):
-    return o
-
-
-scientist = scientist_behaviour(figures.scientist_figure())
-dog = dog_behaviour(figures.dog_figure())
+scientist = figures.scientist_figure()
+dog = figures.dog_figure()
 
 CLIPS = os.path.join(ROOT, "..", "..", "clips", "characters")
 SCENES = os.path.join(ROOT, "..", "..", "scenes", "poses")
@@ -157,39 +138,35 @@ def scientist_behaviour(sci):
              "arrivalDistance": 0.5, "normalSpeed": 3, "runSpeed": 5.5, "chaseStartDelay": 1,
              "normalStateDelay": 3.2, "sleepExtraDelay": 1.9, "wakeDelay": 3.5, "sleepFreezeSeconds": 60,
              "investigateDelay": 5, "pickupDelay": 0.75, "runningSoundDelay": 2, "stuckSeconds": 6,
-             # The catch scene: over his shoulder, face to face, then the player held up before him.
-             "Pos": [[1.6, 1.9, -1.6], [0.0, 1.6, -2.2], [-0.9, 1.3, -1.5]],
-             "Rot": [[15, 135, 0], [8, 180, 0], [5, 215, 0]]}
-    for field, point in (("lineOfSight", "LineOfSight"), ("handPickupTransform", "HandPickup"),
-                         ("handTargetTransform", "HandTarget")):
-        if find_child(sci, point) is not None:
-            enemy[field] = path_to(sci, point)
+             # The catch scene: the figure's three camera poses, framed on his catch animation.
+             "Pos": figures.CATCH_CAMERA["Pos"], "Rot": figures.CATCH_CAMERA["Rot"]}
+    # The figure's own sockets (the hand that holds a pickup is in his hand).
+    enemy.update({k: v for k, v in figures.SCIENTIST_SOCKETS.items() if k in ("lineOfSight", "handPickupTransform",
+                                                                          "handTargetTransform", "camOnCatch")})
     if head is not None:
         enemy["head"] = path_to(sci, "Head")
     if find_child(sci, "EnemyCamera") is not None:
         enemy["RenderCamera"] = path_to(sci, "EnemyCamera")
     sci["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.35, "height": 1.85, "angularSpeed": 360,
                           "acceleration": 12}] + comps + [enemy]
-    # The figure places the points its poses are made for (the hand that picks up, where the caught
-    # player is held); the behaviour adds only the ones a figure lacks.
     points = {"LineOfSight": [0, 1.65, -0.15], "HandPickup": [0.3, 1.05, -0.35], "HandTarget": [0, 1.25, -0.5],
               "TargetTransform": [0, 1.0, -0.55], "DogFollow": [0.8, 0, 0.8]}
-    missing = {n: p for n, p in points.items() if find_child(sci, n) is None}
+    # Points and the catch camera the figure places are its own; the rest get these defaults.
+    figure_has = {c["name"] for c in sci["children"]}
     keep = [c for c in sci["children"] if c["name"] not in
-            ("ThreatRange", "Sensors", "Body", "Foot", "CatchCamera", "DrRunning", "LongshotSleeping")]
-    sci["children"] = keep + [{"name": n, "position": p} for n, p in missing.items()] + [
+            ("ThreatRange", "Sensors", "Body", "Foot", "DrRunning", "LongshotSleeping")]
+    sci["children"] = keep + [{"name": n, "position": p} for n, p in points.items() if n not in figure_has] + [
         trigger("ThreatRange", "SphereCollider", {"type": "ThreatRange", "enemyController": "Scientist"}, radius=11),
         trigger("Sensors", "BoxCollider", {"type": "EnemySensors", "enemyController": "Scientist",
                                            "sensorCollider": "."}, (0, 2, 0), size=[10, 4, 10]),
         trigger("Body", "CapsuleCollider", {"type": "EnemyBody", "enemyController": "Scientist"},
                 center=[0, 0.925, 0], radius=0.55, height=1.95),
-        # The foot's kinematic body lets it meet the house's own triggers and floors (bear traps, the
-        # basement) as he walks; it is small, so it touches little of the house each step.
-        dict(trigger("Foot", "SphereCollider", {"type": "EnemyFoot"}, (0, 0.15, 0), radius=0.15), tag="Enemy",
-             components=[{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                         {"type": "SphereCollider", "isTrigger": True, "radius": 0.15}, {"type": "EnemyFoot"}]),
+        # His foot reads the floor under him with a short ray (he moves no physics body, so no
+        # trigger of the house would tell it).
+        {"name": "Foot", "position": [0, 0.12, 0], "components": [{"type": "EnemyFoot"}]},
+    ] + ([] if "CatchCamera" in figure_has else [
         {"name": "CatchCamera", "active": False,
-         "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05}]},
+         "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "depth": 5}]}]) + [
         {"name": "DrRunning", "components": [{"type": "AudioEmitter", "eventPath": "event:/Gameplay/Dr_Running"}]},
         {"name": "LongshotSleeping",
          "components": [{"type": "AudioEmitter", "eventPath": "event:/VO_Dialgues/Longshot_Sleeping"}]}]
@@ -199,7 +176,7 @@ def dog_behaviour(d):
     d["layer"] = "Ignore Raycast"
     comps = [c for c in d["components"] if c["type"] not in ("NavMeshAgent", "DogController")]
     d["components"] = [{"type": "NavMeshAgent", "speed": 2, "radius": 0.25, "height": 0.8, "angularSpeed": 360,
-                        "acceleration": 12}] + comps + [{"type": "DogController"}]
+                        "acceleration": 12}] + comps + [{"type": "DogController", "repathDistance": 0.75}]
 
 
 scientist_behaviour(scientist)

@@ -1030,7 +1030,8 @@ for i, (x, z) in enumerate([(-96.5, -246.0), (-98.5, -243.0), (-97.0, -236.0), (
                      [obj("Plate", (0, 0.01, 0), None, (0.9, 0.02, 0.9), [render("#3a3a10", emissive="#606000")]),
                       obj("Spark", (0, 0.05, 0), None, (0.5, 0.02, 0.5), [render("#80f0ff", "Cylinder", emissive="#40c0ff")])]))
 add("Lab", obj("ElectricTraps", None, None, None,
-               [comp("ElectricTrapsHandler", electricObjs=[f"House/Lab/ElectricTraps/ElectricTrap{i}" for i in range(6)])],
+               [comp("ElectricTrapsHandler", electricObjs=[f"House/Lab/ElectricTraps/ElectricTrap{i}" for i in range(6)],
+                     **({"wingObj": "House/Lab/ElectricTraps/FanWing"} if PROPS_COMPONENTS else {}))],
                traps + [obj("FanWing", (-109.8, FIRST_Y + 2.2, -246.0), None, None,
                             [comp("RotateBehaviour", RotationAmount=[1000, 0, 0])],
                             [obj("Blade", None, None, (0.05, 1.0, 0.15), [render("#c0c0c0")])])]))
@@ -1226,7 +1227,9 @@ add("Pickups", obj("RandomToolsPlacement", None, None, None,
 # Off the hall's middle, where the walk from the kitchen door to the bathroom door passes.
 for i, (x, y, z) in enumerate([(-99.8, GROUND_Y, -246.9), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
     add("Traps", {"name": f"BearTrap{i}", "template": "items/BearTrap", "position": [x, y, z],
-                  **({"components": [comp("BearTrap")]} if TRAPS_COMPONENTS else {})})
+                  **({"components": [comp("BearTrap"),  # the jaws' reach, felt by the player's feet
+                                      {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0],
+                                       "size": [0.6, 0.4, 0.6]}]} if TRAPS_COMPONENTS else {})})
 
 # Props: moving, rotating, lit by approach.
 add("Props", obj("CeilingFanHall", (-97.0, FIRST_Y + 2.85, -244.0), None, None,

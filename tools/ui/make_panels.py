@@ -5,7 +5,7 @@ import json, os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 
-BACKDROP = "#0a0c10c8"
+BACKDROP = "#0a0c10dc"
 CARD = "#262b36"
 CARD_LIGHT = "#323846"
 GOLD = "#f2c230"
@@ -152,31 +152,31 @@ def fail_panel():
         image("NoOfAdsBadge", r=rect(amin=(1, 1), pivot=(0.5, 0.5), pos=(-6, -6), size=(40, 40)), color=RED,
               children=[text("NoOfAds", "2", 22, bold=True, r=rect(**FULL))]),
     ]
-    revive = button("ReviveBtn", None, GREEN, pos=(0, -10), box=(340, 84), children=[
+    revive = button("ReviveBtn", None, GREEN, pos=(0, 30), box=(340, 84), children=[
         ad_badge(), text("Lbl", "REVIVE HERE", 30, bold=True, r=rect(**FULL, pos=(20, 0), size=(-60, 0)))])
-    skip = {"name": "WatchAdToSkipBtn", "components": [rect(pos=(0, -110), size=(340, 72)),
+    skip = {"name": "WatchAdToSkipBtn", "components": [rect(pos=(0, -70), size=(340, 72)),
                                                        {"type": "Image", "color": ORANGE}, {"type": "Button"}],
             "children": skip_children}
     card = [
-        text("Title", "CAUGHT!", 54, pos=(0, 200), box=(600, 70), color=RED, bold=True),
-        text("Message", "The scientist got you. Try again?", 26, pos=(0, 130), box=(600, 44)),
+        text("Title", "LEVEL FAILED", 54, pos=(0, 180), box=(600, 70), color=RED, bold=True),
+        text("Message", "Don't give up: the prank can still work!", 26, pos=(0, 118), box=(620, 44)),
         revive, skip,
-        button("RestartBtn", "RESTART", BLUE, pos=(-120, -205), box=(220, 72)),
-        button("HomeBtn", "HOME", GREY, pos=(120, -205), box=(220, 72)),
+        button("RestartBtn", "RESTART", BLUE, pos=(-120, -175), box=(220, 72)),
+        button("HomeBtn", "HOME", GREY, pos=(120, -175), box=(220, 72)),
     ]
     comps = [{"type": "FailPanel", "homeBtn": "./Card/HomeBtn", "restartBtn": "./Card/RestartBtn",
               "watchAdToSkipBtn": "./Card/WatchAdToSkipBtn", "ReviveBtn": "./Card/ReviveBtn",
               "NoOfAds": "./Card/WatchAdToSkipBtn/NoOfAdsBadge/NoOfAds"},
              {"type": "ClipPlayer", "library": "ui/Panels"}]
-    return panel("FailPanel", (720, 520), card, comps)
+    return panel("FailPanel", (720, 480), card, comps)
 
 
 def complete_panel():
     card = [
         text("Title", "LEVEL COMPLETE!", 52, pos=(0, 200), box=(660, 70), color=GOLD, bold=True),
         text("Message", "The prank worked. You earned", 26, pos=(0, 135), box=(600, 40)),
-        image("CoinObj", pos=(-70, 60), box=(80, 80), sprite="pictures/items/Coins.png"),
-        text("CoinsLbl", "0", 56, pos=(50, 60), box=(200, 80), color=GOLD, bold=True, align="MiddleLeft"),
+        image("CoinObj", pos=(-90, 60), box=(80, 80), sprite="pictures/items/Coins.png"),
+        text("CoinsLbl", "0", 56, pos=(60, 60), box=(200, 80), color=GOLD, bold=True, align="MiddleLeft"),
         text("TLabel", "Tutorial complete! Now for the real pranks.", 28, pos=(0, 60), box=(620, 80)),
         button("WatchAdToDoubleBtn", None, ORANGE, pos=(0, -45), box=(340, 76), children=[
             ad_badge(), text("Lbl", "DOUBLE COINS", 28, bold=True, r=rect(**FULL, pos=(20, 0), size=(-60, 0)))]),

@@ -18,6 +18,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/input/TouchButton.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -83,6 +84,15 @@ void UiDrawListBuilder::Build(const World& world, const Vec2& screenSize, std::v
       for (const Selectable* s : root.GetComponentsInChildren<Selectable>())
         if (s->isActiveAndEnabled())
           if (const Image* target = s->targetGraphic.Get()) tints_[target] = s->CurrentTint();
+      // An action button that takes no press (disabled, or under a group that is not
+      // interactable) is drawn greyed out, as a selectable is; a held one pressed.
+      for (const TouchButton* b : root.GetComponentsInChildren<TouchButton>())
+        if (const Image* image = b->gameObject()->GetComponent<Image>()) {
+          if (!b->enabled() || !CanvasGroup::InteractableAt(*b->gameObject()))
+            tints_[image] = Color{0.78f, 0.78f, 0.78f, 0.5f};
+          else if (b->isPressed())
+            tints_[image] = Color{0.78f, 0.78f, 0.78f, 1};
+        }
       State state;
       state.alpha = root.parent() ? CanvasGroup::AlphaOf(*root.parent()) : 1.0f;
       state.clip = screenRect;

@@ -20,30 +20,23 @@ int SkinnedMeshRenderer::GetBlendShapeIndex(std::string_view name) const {
   return -1;
 }
 
-float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
-  if (index < 0 || index >= static_cast<int>(blendShapeWeights.size())) return 0;
-  return blendShapeWeights[static_cast<size_t>(index)];
+float SkinnedMeshRenderer::GetBlendShapeWeight(size_t index) const {
+  return index < blendShapeWeights.size() ? blendShapeWeights[index] : 0.0f;
 }
 
-void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
-  if (index < 0 || index >= blendShapeCount()) {
-    Log::Warning("graphics", "'", gameObject() ? gameObject()->name() : std::string(), "' has no blend shape ", index);
-    return;
-  }
-  blendShapeWeights.resize(blendShapes.size(), 0.0f);
-  blendShapeWeights[static_cast<size_t>(index)] = std::clamp(weight, 0.0f, 100.0f);
-  Apply(index);
+void SkinnedMeshRenderer::SetBlendShapeWeight(size_t index, float weight) {
+  if (index >= blendShapeWeights.size()) blendShapeWeights.resize(index + 1, 0.0f);
+  blendShapeWeights[index] = std::clamp(weight, 0.0f, 100.0f);
+  if (index < blendShapes.size()) Apply(index);
 }
 
 void SkinnedMeshRenderer::Awake() {
-  blendShapeWeights.resize(blendShapes.size(), 0.0f);
+  if (blendShapeWeights.size() < blendShapes.size()) blendShapeWeights.resize(blendShapes.size(), 0.0f);
+  for (float& w : blendShapeWeights) w = std::clamp(w, 0.0f, 100.0f);
   if (blendShapes.empty()) return;
   Resolve();
-  for (int i = 0; i < blendShapeCount(); ++i) {
-    float& w = blendShapeWeights[static_cast<size_t>(i)];
-    w = std::clamp(w, 0.0f, 100.0f);
-    if (w != 0) Apply(i);
-  }
+  for (size_t i = 0; i < blendShapes.size(); ++i)
+    if (blendShapeWeights[i] != 0) Apply(i);
 }
 
 void SkinnedMeshRenderer::Resolve() {
@@ -69,9 +62,9 @@ void SkinnedMeshRenderer::Resolve() {
   copiedRest_.clear();
 }
 
-void SkinnedMeshRenderer::Apply(int index) {
+void SkinnedMeshRenderer::Apply(size_t index) {
   Resolve();
-  const size_t s = static_cast<size_t>(index);
+  const size_t s = index;
   const float w = blendShapeWeights[s] / 100.0f;
   for (size_t i = 0; i < parts_[s].size(); ++i) {
     Transform* t = parts_[s][i].transform.Get();

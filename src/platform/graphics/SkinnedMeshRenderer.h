@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ class Transform;
 /// The deformable part of a figure built from parts (a face): named blend shapes, each of which
 /// moves some of the object's descendants from their rest pose toward a target pose as its weight
 /// goes from 0 to 100 (a face's eyes closing). The parts draw with their own renderers; the weights
-/// only pose them, and a weight applies at once when set.
+/// only pose them, and a weight applies at once when set. The weights are the contract: one may be
+/// kept for an index without a shape (it moves nothing).
 class SkinnedMeshRenderer : public Component {
  public:
   /// One part a blend shape moves: at full weight its local position is the rest position plus
@@ -41,7 +43,8 @@ class SkinnedMeshRenderer : public Component {
   };
 
   std::vector<BlendShape> blendShapes;
-  /// Per shape, 0 to 100; content may give the weights the object wakes with.
+  /// By index, 0 to 100; content may give the weights the object wakes with. Setting one beyond
+  /// the list grows it.
   std::vector<float> blendShapeWeights;
 
   SkinnedMeshRenderer() = default;
@@ -51,10 +54,10 @@ class SkinnedMeshRenderer : public Component {
   int blendShapeCount() const { return static_cast<int>(blendShapes.size()); }
   /// Index of the shape of that name, or -1.
   int GetBlendShapeIndex(std::string_view name) const;
-  /// 0 for an index without a shape.
-  float GetBlendShapeWeight(int index) const;
-  /// Weights are clamped to [0, 100]; an index without a shape is ignored with a warning.
-  void SetBlendShapeWeight(int index, float weight);
+  /// 0 for an index never set.
+  float GetBlendShapeWeight(size_t index) const;
+  /// Weights are clamped to [0, 100].
+  void SetBlendShapeWeight(size_t index, float weight);
 
   /// Takes the rest pose of every part its shapes move and applies the weights it was given.
   void Awake() override;
@@ -72,7 +75,7 @@ class SkinnedMeshRenderer : public Component {
     Vec3 restScale{1, 1, 1};
   };
   void Resolve();
-  void Apply(int index);
+  void Apply(size_t index);
 
   std::vector<std::vector<Part>> parts_;  // per shape, per target
   std::vector<std::vector<Part>> copiedRest_;  // the original's rest poses, until resolved

@@ -12,20 +12,22 @@ void InputGlyph::Awake() {
 }
 
 void InputGlyph::OnEnable() {
-  shown_.reset();
+  shownFor_.reset();
   Show();
 }
 
-void InputGlyph::LateUpdate() { Show(); }
+// Bindings change only between levels, so the glyph is looked up again when the device changes.
+void InputGlyph::LateUpdate() {
+  if (shownFor_ != TouchControls::Get(world()).device()) Show();
+}
 
 void InputGlyph::Show() {
   Text* label = gameObject()->GetComponent<Text>();
   if (!label) return;
-  const std::string glyph = TouchControls::Get(world()).GlyphOf(key);
-  std::string text = glyph.empty() ? text_ : text_ + "\n[" + glyph + "]";
-  if (shown_ == text) return;
-  label->text = text;
-  shown_ = std::move(text);
+  const TouchControls& controls = TouchControls::Get(world());
+  const std::string glyph = controls.GlyphOf(key);
+  label->text = glyph.empty() ? text_ : text_ + "\n[" + glyph + "]";
+  shownFor_ = controls.device();
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ class InputGlyph : public Component {
  private:
   void Show();
   std::string text_;  // the label's own text
-  std::optional<std::string> shown_;
+  std::optional<InputDevice> shownFor_;
 };
 
 }  // namespace engine

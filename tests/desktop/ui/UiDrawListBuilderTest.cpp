@@ -12,6 +12,7 @@
 #include "platform/indicators/CameraView.h"
 #include "platform/indicators/IndicatorSystem.h"
 #include "platform/indicators/TargetIndicator.h"
+#include "platform/input/TouchButton.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
@@ -246,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                {0.39f, 0.78f, 0.78f, 0.5f}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(UiDrawListTest, AnActionButtonThatTakesNoPressIsGreyedOut) {
+  GameObject* object = ui.Panel("Reveal", {100, 100}, {100, 100});
+  object->GetComponent<Image>()->color = {0.5f, 1, 1, 1};
+  TouchButton* button = object->AddComponent<TouchButton>();
+  ExpectColor(Find(Build(), object)->color, {0.5f, 1, 1, 1});
+  button->SetEnabled(false);
+  ExpectColor(Find(Build(), object)->color, {0.39f, 0.78f, 0.78f, 0.5f});
+  button->SetEnabled(true);
+  ui.events.PointerDown(0, {150, 150});
+  ExpectColor(Find(Build(), object)->color, {0.39f, 0.78f, 0.78f, 1});
+}
 
 TEST_F(UiDrawListTest, TintGoesToTheTargetGraphicWhereverItIs) {
   Button* button = ui.AddButton("Buy", {100, 100}, {200, 50});

@@ -50,8 +50,9 @@ TEST_F(SkinnedMeshRendererTest, WeightMovesThePartsFromRestToTheTargetPose) {
 TEST_F(SkinnedMeshRendererTest, UnknownShapesAndPartsAreSkipped) {
   EXPECT_EQ(renderer->GetBlendShapeIndex("EyesClosed"), 0);
   EXPECT_EQ(renderer->GetBlendShapeIndex("Frown"), -1);
-  renderer->SetBlendShapeWeight(5, 100);
-  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(5), 0);
+  renderer->SetBlendShapeWeight(5, 100);  // no shape: the weight is kept, nothing moves
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(5), 100);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(4), 0);
   renderer->SetBlendShapeWeight(1, 100);  // its part does not exist
   EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(1), 100);
   EXPECT_TRUE(Near(eye->localScale(), {0.06f, 0.05f, 0.03f}));
