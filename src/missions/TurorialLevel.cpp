@@ -60,6 +60,15 @@ void SetInteractable(engine::GameObject* object, bool interactable) {
   if (auto* widget = object->GetComponent<engine::Selectable>()) widget->interactable = interactable;
 }
 
+/// The store entry the lesson highlights: the crowbar's, which frees the lift button (the store's
+/// first entry when it sells no crowbar).
+engine::GameObject* LessonEntry(const InventoryStore& store) {
+  engine::Transform* content = store.contentObj.Get();
+  if (!content || content->childCount() == 0) return nullptr;
+  if (engine::Transform* crowbar = content->Find("Crowbar")) return crowbar->gameObject();
+  return content->GetChild(0)->gameObject();
+}
+
 engine::GameObject* ChildOf(engine::GameObject* object, int index) {
   if (!object || index >= object->transform()->childCount()) return nullptr;
   return object->transform()->GetChild(index)->gameObject();
@@ -518,9 +527,7 @@ void TurorialLevel::InventoryOpen() {
   UserPrefs::UpdateCoins(100, false, false);
   if (inventory) SetInteractable(inventory->shopButton.Get(), true);
   if (InventoryStore* store = world().FindObjectOfType<InventoryStore>(true)) {
-    engine::GameObject* entry = store->contentObj && store->contentObj->childCount() > 0
-                                    ? store->contentObj->GetChild(0)->gameObject()
-                                    : nullptr;
+    engine::GameObject* entry = LessonEntry(*store);
     if (entry) {
       SetInteractable(entry, true);
       if (auto* mask = entry->GetComponent<engine::Mask>()) mask->SetEnabled(false);
@@ -552,8 +559,7 @@ void TurorialLevel::TutorialStepEleven() {
   InteractionClip();
   PointerHand(10, true);
   if (InventoryStore* store = world().FindObjectOfType<InventoryStore>(true)) {
-    if (store->contentObj && store->contentObj->childCount() > 0)
-      SetActive(ChildOf(store->contentObj->GetChild(0)->gameObject(), 3), false);
+    SetActive(ChildOf(LessonEntry(*store), 3), false);
     SetInteractable(store->closeBtn.Get(), true);
     SetActive(ChildOf(store->closeBtn.Get(), 0), true);
   }
