@@ -378,3 +378,28 @@ TEST_F(LateLevelTest, TheBookPlacementOperatedBeforeTheGlueDoesNothing) {
 
 }  // namespace
 }  // namespace game::mission_testing
+
+namespace game::mission_testing {
+namespace {
+
+class LateWrongWireTest : public MissionWorld {};
+
+TEST_F(LateWrongWireTest, TheTreesBlueWireLosesTheLevelOnlyWhenTheScientistReachesIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(15));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter",
+                                       std::string("Use:") + kTreeBlue}));
+  Seconds(2);
+  EXPECT_FALSE(hud->levelOutcome().has_value()) << "the cut alone loses nothing";
+  // His way takes him past the cut wire: his sensor meets it tagged failed.
+  player->transform()->SetPosition({-97.0f, 3.65f, -196.5f});
+  manager->enemyCharacter->SetActive(true);
+  manager->objectiveTransform = Thing(kTreeBlue)->transform();
+  manager->objectiveComplete = true;
+  panel->ScientistReaction("SetEnemyDestination");
+  for (int i = 0; i < 180 && !(hud && hud->levelOutcome()); ++i) Seconds(0.5);
+  ASSERT_TRUE(hud->levelOutcome().has_value()) << "he did not reach the wire";
+  EXPECT_FALSE(*hud->levelOutcome());
+}
+
+}  // namespace
+}  // namespace game::mission_testing
