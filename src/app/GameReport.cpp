@@ -10,12 +10,13 @@
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
+#include "gameplay/ControlPanel.h"
 #include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
-#include "platform/ui/Text.h"
-#include "gameplay/ControlPanel.h"
 #include "missions/MissionLevel.h"
+#include "missions/TurorialLevel.h"
+#include "platform/ui/Text.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
@@ -191,7 +192,11 @@ void GameReport::AddMission(nlohmann::json& info) const {
   game::GameplayManager* level = game::GameplayManager::Live(world_);
   game::MissionLevel* script =
       level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::MissionLevel>() : nullptr;
-  info["steps_done"] = script ? nlohmann::json(script->StepsDone()) : nlohmann::json::array();
+  game::TurorialLevel* tutorial =
+      level && level->currentLevelObject ? level->currentLevelObject->GetComponent<game::TurorialLevel>() : nullptr;
+  info["steps_done"] = script     ? nlohmann::json(script->StepsDone())
+                       : tutorial ? nlohmann::json(tutorial->StepsDone())
+                                  : nlohmann::json::array();
   nlohmann::json objects = nlohmann::json::array();
   if (script)
     for (const auto& target : script->missionObject)
@@ -201,6 +206,23 @@ void GameReport::AddMission(nlohmann::json& info) const {
   info["objective"] = objective ? nlohmann::json({{"name", objective->gameObject()->name()},
                                                   {"tag", objective->gameObject()->tag()}})
                                 : nlohmann::json(nullptr);
+  // Why the level ended: a lost level is a wrong step when the failure delay ended it, a failed
+  // prank when he reached an objective tagged "LevelFailed", else a catch.
+  game::UIManager* hud = level && level->uiManager ? level->uiManager->GetComponentInChildren<game::UIManager>(true) : nullptr;
+  game::ControlPanel* panel =
+      level && level->uiManager ? level->uiManager->GetComponentInChildren<game::ControlPanel>(true) : nullptr;
+  nlohmann::json reason = nullptr;
+  if (hud && hud->levelOutcome()) {
+    if (*hud->levelOutcome())
+      reason = "completed";
+    else if (panel && panel->isLevelFailedByStep)
+      reason = "wrong_step";
+    else if (objective && objective->gameObject()->CompareTag("LevelFailed"))
+      reason = "prank_failed";
+    else
+      reason = "caught";
+  }
+  info["end_reason"] = reason;
 }
 
 void GameReport::AddTo(nlohmann::json& report) const {

@@ -19,7 +19,7 @@ namespace game {
   X(SerumX, 44) X(InkBottle, 45) X(StoneSlabRed, 46) X(StoneSlab, 47) X(Napkin, 48)  \
   X(BlueCard, 49) X(RedCard, 50) X(GreenChip, 51) X(RedChip, 52) X(SoupBowl, 53) X(Spon, 54)  \
   X(CementPack, 55) X(EvilBook, 56) X(Book, 57) X(FunnyPages, 58) X(OilBottle, 59) X(H2SO4, 60)  \
-  X(WaterBottle, 61) X(Chimney, 62) X(HandWashBottle, 63)
+  X(WaterBottle, 61) X(Chimney, 62) X(HandWashBottle, 63) X(AriGlasses, 64)
 ENGINE_ENUM(ItemType, int32_t, GAME_ITEM_TYPE_VALUES)
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableKinds.h"
 #include "gameplay/MissionRouting.h"
+#include "gameplay/TutorialInteractions.h"
 #include "gameplay/OcclusionPortal.h"
 #include "gameplay/PlayerController.h"
 #include "hud/EngeryBarManager.h"
@@ -177,6 +178,7 @@ void InteractableObjects::PlayAnimation() {
 }
 
 void InteractableObjects::Operate(engine::ClipPlayer& player) {
+  if (tutorial_interactions::Operate(*this, player)) return;
   const S state = currentAnimationState;
   switch (animationObject) {
     case K::DoubleDoor:
@@ -202,12 +204,14 @@ void InteractableObjects::Operate(engine::ClipPlayer& player) {
       Cue(SoundState::DiffGrabSound);
       PickupGesture();
       CollectLog(world(), "Energy Collected During Gameplay: ", AnalyticsManager::Consts::Energy_Collected);
+      tutorial_interactions::Collected(*this);
       return;
     case K::HintCollect:
       PlayState(player);
       Cue(SoundState::GrabGlass);
       PickupGesture();
       CollectLog(world(), "Hint Collected During Gameplay: ", AnalyticsManager::Consts::Hint_Collected);
+      tutorial_interactions::Collected(*this);
       if (!MenuManager::Instance(world())->isPowerUpSkip) MissionRouting::StepCall(world(), "NoiseMachineLevel", "EffectOff");
       return;
     case K::LiftBell:

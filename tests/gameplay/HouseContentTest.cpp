@@ -147,7 +147,8 @@ TEST_F(HouseContentTest, EveryOperableObjectStartsInAStateItsClipPlayerCanPlay) 
       // Clip players the mission checks play named clips on ("BlueCard", "InkPouring", …).
       static const std::set<std::string, std::less<>> kMissionPlayers = {
           "BiometricMachine", "SoupBowlParent", "MainValve", "BathtubBody", "VendingMachine", "GiftBoxPivot",
-          "CoffeeCup",        "CoffeeCupDecoy", "RobotBody", "Stairs",      "ControlRoom"};
+          "CoffeeCup",        "CoffeeCupDecoy", "RobotBody", "Stairs",      "ControlRoom",
+          "LivingRoom",       "Chimney",        "Car",         "Plank"};
       if (kMissionPlayers.contains(name)) continue;
       EXPECT_TRUE(found) << name << " is named after no clip it can play";
     }

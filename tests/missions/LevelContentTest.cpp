@@ -20,6 +20,10 @@ class LevelContentTest : public MissionWorld, public ::testing::WithParamInterfa
       if (engine::GameObject* root = world.Find(path.substr(0, slash)))
         if (engine::Transform* found = root->transform()->Find(path.substr(slash + 1))) return found->gameObject();
     if (engine::Transform* own = manager->currentLevelObject->transform()->Find(path)) return own->gameObject();
+    // An item may lie inside one of the level's house targets (the hot slab on the stove).
+    for (const auto& target : script->missionObject)
+      if (target)
+        if (engine::Transform* inside = target->transform()->Find(path)) return inside->gameObject();
     return nullptr;
   }
 

@@ -141,6 +141,40 @@ class MissionWorld : public ::testing::Test {
     Seconds(0.5);
   }
 
+  /// Plays actions, one string each: "Use:NAME" looks at it and presses use, "See:NAME" looks at
+  /// it, "Select:NAME" selects the item in the inventory, "Throw" throws the held item, "Wait:S"
+  /// lets S seconds pass, "Show:NAME" activates an object that a later step would activate.
+  void PlayActions(const std::vector<std::string>& actions) {
+    for (const std::string& action : actions) {
+      SCOPED_TRACE(action);
+      const size_t colon = action.find(':');
+      const std::string verb = action.substr(0, colon);
+      const std::string name = colon == std::string::npos ? "" : action.substr(colon + 1);
+      if (verb == "Use") {
+        ASSERT_NO_FATAL_FAILURE(Use(name));
+      } else if (verb == "See") {
+        ASSERT_NO_FATAL_FAILURE(Face(Thing(name)));
+        Seconds(0.2);
+      } else if (verb == "Select") {
+        const auto& items = inventory->assignedItem;
+        const auto it = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(it, items.end()) << name << " is not in the inventory";
+        inventory->SelectItem(static_cast<int>(it - items.begin()));
+        Seconds(0.5);
+      } else if (verb == "Throw") {
+        Throw();
+      } else if (verb == "Wait") {
+        Seconds(std::stod(name));
+      } else if (verb == "Show") {
+        engine::GameObject* object = Thing(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->SetActive(true);
+      } else {
+        FAIL() << "unknown action " << action;
+      }
+    }
+  }
+
   engine::GameObject* Held() const { return inventory->objectInHand.Get(); }
   bool Shown(const engine::Ref<engine::TargetIndicator>& indicator) const {
     return indicator && indicator->enabled();

@@ -13,10 +13,7 @@ namespace game {
 namespace {
 
 // Level scripts whose classes are not written yet; each leaves this list as its class lands.
-const std::set<std::string, std::less<>> kScriptsToCome = {
-    "TurorialLevel",     "FireCrackerLevel", "ItchyCoatLevel",     "HotSeatLevel",        "StinkGunLevel",
-    "SoupOfCement",      "EvilExperimentBook", "ChristmasTreeLevel", "ScaryHolographLevel", "ReverseReaction",
-    "ChimneyBlastLevel", "TemperCarEngineLevel"};
+const std::set<std::string, std::less<>> kScriptsToCome = {};
 
 TEST(RoutingStepsTest, EveryStepTheRoutingNamesIsAnOperationOfItsScript) {
   engine::World world;

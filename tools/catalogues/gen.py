@@ -13,7 +13,7 @@ KINDS = ["Coins", "Hint", "Energy", "Hammer", "WireCutter", "Plier", "Saw", "Bea
          "KerosineOil", "SleepingPills", "Waterbucket", "ChemicalRed", "ChemicalOrange", "PipeRanch", "ScrewRanch",
          "MasterKeyBlue", "MasterKeyGreen", "Spider", "GiftBox", "RedBeaker", "GreenBeaker", "SerumX", "InkBottle",
          "StoneSlabRed", "StoneSlab", "Napkin", "BlueCard", "RedCard", "GreenChip", "RedChip", "SoupBowl", "Spon",
-         "CementPack", "EvilBook", "Book", "FunnyPages", "OilBottle", "H2SO4", "WaterBottle", "Chimney", "HandWashBottle"]
+         "CementPack", "EvilBook", "Book", "FunnyPages", "OilBottle", "H2SO4", "WaterBottle", "Chimney", "HandWashBottle", "AriGlasses"]
 assert sorted(KINDS) == sorted(ITEMS) == sorted(INFO), set(KINDS) ^ set(ITEMS) ^ set(INFO)
 
 # ---------------------------------------------------------------- geometry

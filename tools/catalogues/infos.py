@@ -62,4 +62,5 @@ INFO = {
   "WaterBottle": "A bottle of plain water. Boring? Not in the wrong beaker.",
   "Chimney": "A sooty chimney pot. Whatever goes down the chimney comes out with a bang.",
   "HandWashBottle": "Hand wash. Clean hands leave no fingerprints.",
+  "AriGlasses": "Safety glasses. Never pour chemicals without them.",
 }

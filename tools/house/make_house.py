@@ -367,6 +367,8 @@ slide_clip("VendingMachine", "Front", (0, 1.1, 0.36), (0, 1.1, 0.38), 0.5)
 slide_clip("OpenBasement", "Fountain", (0, 0, 0), (2.6, 0, 0), 2.0)
 slide_clip("OpenBasementTutorial", "Fountain", (0, 0, 0), (2.6, 0, 0), 2.0)
 slide_clip("CloseBasementTutorial", "Fountain", (2.6, 0, 0), (0, 0, 0), 2.0)
+clip("PlankFall", [{"path": "Model", "property": "localPosition", "keys": [[0, [0, 0, 0]], [0.6, [0.2, -1.1, 0.4]]]},
+                   {"path": "Model", "property": "localEulerAngles", "keys": [[0, [0, 0, 0]], [0.6, [80, 0, -30]]]}], 0.6)
 slide_clip("ElevatorDoorOpen", "Slide", (0, 0, 0), (0, 0, 1.0), 1.0)
 # The cars' doors open, wait for the player and close; the hall car then takes him down (the
 # basement manager's move), the basement car's trigger takes him up.
@@ -415,7 +417,36 @@ CONTROLLERS = {f"house/fixtures/{set_name}": trigger_controller(
     {f"{colour}Wire_Cut": f"{colour}Wire_Cut_{suffix}" for colour in ("Red", "Blue", "Green")})
     for set_name, suffix in WIRE_SETS.items()}
 CONTROLLERS["house/fixtures/Beaker"] = trigger_controller(
-    {"RedBeaker_Pour": "Beaker_Red_Pour", "GreenBeaker_Pour": "Beaker_Green_Pour", "SerumX_Pour": "Beaker_SerumX_Pour"})
+    {"RedBeaker_Pour": "Beaker_Red_Pour", "GreenBeaker_Pour": "Beaker_Green_Pour", "SerumX_Pour": "Beaker_SerumX_Pour",
+     "WaterBottle_Pour": "Beaker_Water_Pour", "H2SO4_Pour": "Beaker_H2SO4_Pour", "OilBottle_Pour": "Beaker_Oil_Pour"})
+for colour in ("Water", "H2SO4", "Oil"):
+    toggle_clip(f"Beaker_{colour}_Pour", "Bubbles", True)
+# Levels 10 to 19: powder on the coat, the hot slab and the napkin on the seat, the smashed
+# controller, cement and the spoon in the soup, smoke out of the chimney, oil over the pipe cap.
+toggle_clip("ItchyPour", "Coat/Powder", True)
+toggle_clip("SofaSlabPlace", "SofaSeat/HotSlab", True)
+toggle_clip("SofaNapkinPlace", "SofaSeat/NapkinCover", True)
+clip("DestroyController", [{"path": "Controller/Joystick", "property": "active", "keys": [[0, False]]},
+                           {"path": "Controller/Broken", "property": "active", "keys": [[0, True]]},
+                           {"path": "StinkGun/Cloud", "property": "active", "keys": [[0, True]]}], 0.2)
+toggle_clip("CementPackMix", "Soup/Cement", True)
+clip("SponMix", [{"path": "Soup/Spoon", "property": "active", "keys": [[0, True]]},
+                 {"path": "Soup/Spoon", "property": "localEulerAngles",
+                  "keys": [[0, [0, 0, 20]], [0.5, [0, 180, 20]], [1.0, [0, 360, 20]]]}], 1.0)
+for colour in ("Red", "Green", "Oil"):
+    clip(f"{colour}ChmeicalThrow", [{"path": "Smoke", "property": "active", "keys": [[0, True]]},
+                                    {"path": "Smoke", "property": "localScale",
+                                     "keys": [[0, [0.3, 0.3, 0.3]], [1.5, [1, 1, 1]]]}], 1.5)
+toggle_clip("PouringOil", "PipeCap/Oil", True)
+# The study book: "Off" opens it, "On" shows the funny page in it, "BookClose" shuts it and leaves
+# the closed evil book to carry back to the rack.
+clip("BookOpen", [{"path": "Model", "property": "active", "keys": [[0, False]]},
+                  {"path": "Open", "property": "active", "keys": [[0, True]]}], 0.3)
+toggle_clip("BookFunnyPage", "Open/FunnyPage", True)
+clip("BookShut", [{"path": "Open", "property": "active", "keys": [[0, False]]},
+                  {"path": "Model", "property": "active", "keys": [[0, True]]},
+                  {"path": "EvilBook", "property": "active", "keys": [[0.3, True]]}], 0.4)
+CONTROLLERS["house/fixtures/Book"] = trigger_controller({"Off": "BookOpen", "On": "BookFunnyPage", "BookClose": "BookShut"})
 
 
 def animator(controller):
@@ -573,14 +604,15 @@ for i, (x, z) in enumerate([(-108, -206), (-88.5, -228), (-118, -236)]):
 furniture(outdoor, "GardenBench", (-110, GROUND_Y + 0.25, -214), (1.6, 0.5, 0.5), "#7b5a3c")
 
 # The fountain over the basement shaft; opening it slides the basin aside.
-fountain_basin = obj("Fountain", (0, 0, 0), None, None, [{"type": "BoxCollider", "center": [0, 0.35, 0],
-                                                          "size": [2.6, 0.7, 2.6]}], [
+# The basin's collider is its hatch door: the player looks at it to learn to open doors.
+fountain_basin = obj("Fountain", (0, 0, 0), None, None, [], [
+    obj("BasementDoor", (0, 0.35, 0), None, None, [{"type": "BoxCollider", "size": [2.6, 0.7, 2.6]}]),
     obj("Basin", (0, 0.35, 0), None, (2.6, 0.35, 2.6), [render("#b6b9bf", "Cylinder")]),
     obj("Water", (0, 0.71, 0), None, (2.3, 0.02, 2.3), [render("#4aa0d8", "Cylinder", emissive="#0a2030")]),
     obj("Spout", (0, 1.1, 0), None, (0.3, 0.5, 0.3), [render("#9ea2a8", "Cylinder")]),
     obj("Marker", (0, 1.65, 0), None, (0.15, 0.15, 0.15), [render(HANDLE, "Sphere", emissive="#3a2a00")])])
 add("Outside", obj("OpenBasement", (HATCH[0], GROUND_Y, HATCH[1]), None, None,
-                   [player(), interactable("Basement")], [fountain_basin]))
+                   [player(), interactable("Basement", currentAnimationState="OpenBasement")], [fountain_basin]))
 
 # Ground floor.
 gf = "GroundFloor"
@@ -663,7 +695,8 @@ add("Elevator", elevator_door("ElevatorBasement", SHAFT_X1, BASEMENT_Y, "Elevato
 add("Elevator", obj("ElevatorCarTrigger", (-96.5, BASEMENT_Y + 1.0, -240.0), None, None,
                     [{"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8, 2.0]},
                      comp("ElevatorDoorDetection", basementManager="House/Elevator/ElevatorGround")]))
-add("Elevator", obj("LockElevator", (-97.85, GROUND_Y + 1.2, -238.6), None, None,
+# On the shaft's front wall, out of the hall's walkway beside the lift.
+add("Elevator", obj("LockElevator", (-97.3, GROUND_Y + 1.2, -238.67), None, None,
                     [interactable("ElevatorMove"), {"type": "BoxCollider", "size": [0.12, 0.2, 0.06]}],
                     [obj("Model", None, None, (0.12, 0.2, 0.06), [render("#2050c0", emissive="#102060")])]))
 
@@ -671,7 +704,9 @@ add("Elevator", obj("LockElevator", (-97.85, GROUND_Y + 1.2, -238.6), None, None
 lv = "LivingRoom"
 furniture(lv, "SofaBase", (-106.0, GROUND_Y + 0.22, -233.4), (2.4, 0.44, 0.9), "#7a2e3a")
 furniture(lv, "SofaBack", (-106.0, GROUND_Y + 0.65, -232.95), (2.4, 0.7, 0.2), "#6a2632")
-add("LivingRoom", target("SofaSeat", (-106.0, GROUND_Y + 0.5, -233.5), (1.0, 0.12, 0.7), "#8e3a48", [11]))
+add("LivingRoom", target("SofaSeat", (-106.0, GROUND_Y + 0.5, -233.5), (1.0, 0.12, 0.7), "#8e3a48", [11], children=[
+    obj("HotSlab", (0, 0.085, 0), None, (0.35, 0.05, 0.25), [render("#c03010", emissive="#a02000")], active=False),
+    obj("NapkinCover", (0, 0.115, 0), None, (0.45, 0.01, 0.35), [render("#f4f4f4")], active=False)]))
 furniture(lv, "TelevisionStand", (-106.0, GROUND_Y + 0.3, -239.4), (1.6, 0.6, 0.45), "#3e3a36")
 add("LivingRoom", fixture("TvOn", "TV", (-106.0, GROUND_Y + 1.0, -239.45), (1.3, 0.75, 0.08), "#151515", light=True))
 furniture(lv, "PianoBody", (-102.2, GROUND_Y + 0.6, -238.9), (1.5, 1.2, 0.6), "#1c1c1c")
@@ -680,18 +715,29 @@ furniture(lv, "PianoStool", (-102.2, GROUND_Y + 0.25, -237.8), (0.6, 0.5, 0.35),
 add("LivingRoom", obj("PianoMusic", (-102.2, GROUND_Y + 1.4, -238.9), active=False))
 furniture(lv, "Fireplace", (-109.6, GROUND_Y + 0.6, -236.5), (0.6, 1.2, 1.8), "#8c5a44")
 furniture(lv, "FireplaceHole", (-109.35, GROUND_Y + 0.45, -236.5), (0.12, 0.6, 1.0), "#201410", collide=False)
-add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8, 0.9), "#7a4a38", [18]))
+add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8, 0.9), "#7a4a38", [18],
+                         extra=[player()], children=[
+    # The blast's smoke billows out of the fireplace below into the room.
+    obj("Smoke", (0.6, -1.5, 0), None, None, [], [
+        obj(f"Puff{i}", (dx, dy, dz), None, (s, s, s), [render("#4a4a50", "Sphere", transparent=True)])
+        for i, (dx, dy, dz, s) in enumerate([(0, 0, 0, 0.5), (0.35, 0.35, 0.15, 0.65), (0.7, 0.7, -0.15, 0.8)])],
+        active=False)]))
 furniture(lv, "CoffeeTable", (-106.0, GROUND_Y + 0.2, -235.6), (1.2, 0.4, 0.6), "#7b5a3c")
 add("LivingRoom", fixture("Checker1MoveForward", "Checker", (-106.0, GROUND_Y + 0.43, -235.6), (0.4, 0.04, 0.4),
                           "#e0e0e0", children=[obj("Board", (0, 0.025, 0), None, (0.36, 0.005, 0.36), [render("#3a2a1a")])]))
 furniture(lv, "CoatStand", (-102.0, GROUND_Y + 0.9, -233.0), (0.08, 1.8, 0.08), "#4a3420", "Cylinder")
-add("LivingRoom", target("Coat", (-102.0, GROUND_Y + 1.35, -232.85), (0.55, 0.9, 0.25), "#3a5a7a", [10]))
+add("LivingRoom", target("Coat", (-102.0, GROUND_Y + 1.35, -232.85), (0.55, 0.9, 0.25), "#3a5a7a", [10], children=[
+    obj("Powder", None, None, None, [], [
+        obj(f"Speck{i}", (x, y, -0.13), None, (0.06, 0.06, 0.01), [render("#fff8e0", emissive="#605840")])
+        for i, (x, y) in enumerate([(-0.18, 0.3), (0.05, 0.25), (0.2, 0.1), (-0.1, 0.0), (0.12, -0.2), (-0.2, -0.25)])],
+        active=False)]))
 add("LivingRoom", fixture("Hanger1Move", "Hanger", (-101.8, GROUND_Y + 1.75, -233.1), (0.3, 0.05, 0.05), "#b0b0b0"))
 add("LivingRoom", fixture("Hanger2Move", "Hanger", (-102.2, GROUND_Y + 1.75, -233.1), (0.3, 0.05, 0.05), "#8a6a4a"))
 # The Christmas tree and its wires (each "Wire_n" under a coloured parent under the tree's animator).
 tree_wires = []
 for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("Green", "#20a040")]):
-    tree_wires.append(obj(f"{colour}WireTree", (0.35, 0.3 + 0.25 * i, 0.45), None, None, [], [
+    # In front of the tree's collider, so that the sight ray reaches each wire.
+    tree_wires.append(obj(f"{colour}WireTree", (0.35, 0.3 + 0.25 * i, 0.56), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.5, 0.04, 0.04), hex_, [15])]))
 add("LivingRoom", obj("ChristmasTree", (-108.6, GROUND_Y, -239.0), None, None, [], [
     obj("Trunk", (0, 0.3, 0), None, (0.15, 0.3, 0.15), [render("#5a3a20", "Cylinder")]),
@@ -726,8 +772,10 @@ kt = "Kitchen"
 furniture(kt, "CounterBack", (-105.5, GROUND_Y + 0.45, -247.55), (8.6, 0.9, 0.7), "#5e7a8a")
 furniture(kt, "CounterTop", (-105.5, GROUND_Y + 0.92, -247.55), (8.6, 0.04, 0.72), "#5a5a5a", collide=False)
 add("Kitchen", target("StoveOven", (-108.0, GROUND_Y + 0.97, -247.5), (0.8, 0.06, 0.6), "#303030", [11], children=[
-    obj("StoneSlab", (0, 0.06, 0), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
-    obj("StoneSlabRed", (0, 0.06, 0), None, (0.35, 0.05, 0.25), [render("#c03010", emissive="#801800")], active=False),
+    obj("StoneSlab", (0.15, 0.06, 0.12), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
+    # The hot slab is carried to the sofa; its marker comes back when it is thrown.
+    {"name": "StoneSlabRed", "template": "items/StoneSlabRed", "position": [0.15, 0.06, 0.12], "active": False,
+     "components": [{"type": "TargetIndicator", "enabled": False, "color": "#ffd21f", "offset": [0, 0.3, 0]}]},
     obj("Fire", (0, 0.03, 0), None, (0.5, 0.02, 0.5), [render("#ff7010", "Cylinder", emissive="#ff5000")], active=False)]))
 add("Kitchen", fixture("StoveOn", "Stove", (-108.0, GROUND_Y + 0.7, -247.18), (0.08, 0.08, 0.04), "#222222",
                        light=True))
@@ -747,7 +795,8 @@ add("Kitchen", fixture("BasinTabOn1", "BasinTab", (-106.2, GROUND_Y + 1.05, -247
                        light=True))
 furniture(kt, "Sink", (-106.2, GROUND_Y + 0.93, -247.45), (0.6, 0.03, 0.45), "#9aa0a6", collide=False)
 add("Kitchen", fixture("KitchenBulbOn", "SwitchBoard", (-101.15, GROUND_Y + 1.3, -241.0), (0.04, 0.12, 0.08), "#f0f0f0"))
-add("Kitchen", fixture("CookerCoverMove", "Cooker", (-108.0, GROUND_Y + 1.1, -247.5), (0.3, 0.2, 0.3), "#8a8a8a",
+# The pot stands on the stove's back burner, leaving the front one to the slab.
+add("Kitchen", fixture("CookerCoverMove", "Cooker", (-108.25, GROUND_Y + 1.1, -247.65), (0.3, 0.2, 0.3), "#8a8a8a",
                        model_shape="Cylinder", collider=True))
 for n in range(1, 8):
     add("Kitchen", drawer(n, (-109.0 + (n - 1) * 1.0, GROUND_Y + 0.55, -247.45)))
@@ -787,7 +836,9 @@ add("Kitchen", obj("CoffeeCupDecoy", (-104.9, GROUND_Y + 0.83, -243.7), None, No
                    [obj("Model", None, None, (0.09, 0.12, 0.09), [render("#f4f4f4", "Cylinder")]), SERUM_IN_CUP],
                    tag="MissionObject_Fail"))
 add("Kitchen", obj("SoupBowlParent", (-105.1, GROUND_Y + 0.8, -243.2), None, None, [player()], [
-    target("Soup", (0, 0, 0), (0.22, 0.06, 0.22), "#d0a040", [13], shape="Cylinder")]))
+    target("Soup", (0, 0, 0), (0.22, 0.06, 0.22), "#d0a040", [13], shape="Cylinder", children=[
+        obj("Cement", (0, 0.032, 0), None, (0.2, 0.01, 0.2), [render("#8a8a86", "Cylinder")], active=False),
+        obj("Spoon", (0, 0.08, 0), (0, 0, 20), (0.02, 0.18, 0.02), [render("#d0d0d8")], active=False)])]))
 add("Kitchen", fixture("ChairMove", "BrownChair", (-108.5, GROUND_Y + 0.45, -244.5), (0.45, 0.9, 0.45), "#6a3a1a"))
 add("Kitchen", fixture("Bin1Move", "Bin", (-101.6, GROUND_Y + 0.3, -244.5), (0.35, 0.6, 0.35), "#5a5a5a",
                        model_shape="Cylinder"))
@@ -841,13 +892,16 @@ for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("G
     car_wires.append(obj(f"{colour}WireCar", (-0.4 + 0.4 * i, 0.05, 0.2), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.04, 0.04, 0.5), hex_, [19])]))
 add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
-                  [{"type": "BoxCollider", "size": [1.8, 0.1, 1.2]}], [
+                  [{"type": "BoxCollider", "size": [1.8, 0.1, 1.2]}, player()], [
     fixture("BonnetOpening", "Bonnet", (0, 0.02, -0.1), (1.7, 0.04, 0.05), "#a02424", collider=False, children=[
         obj("Hinge", (0, 0, -0.5), None, None, [], [obj("Bonnet", (0, 0, 0.55), None, None,
                                                         [{"type": "BoxCollider", "size": [1.7, 0.05, 1.1]}],
                                                         [obj("Panel", None, None, (1.7, 0.05, 1.1), [render("#b83030")])])])]),
-    obj("EngineWires", (0, -0.15, 0), None, None, [animator("house/fixtures/EngineWires")], car_wires),
-    target("PipeCap", (0.6, -0.1, 0.3), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder")]))
+    # The wires and the cap stand out in front of the car's body, where a child can reach them.
+    obj("EngineWires", (0, -0.15, 0.3), None, None, [animator("house/fixtures/EngineWires")], car_wires),
+    target("PipeCap", (0.6, -0.1, 0.4), (0.12, 0.08, 0.12), "#404040", [19], shape="Cylinder", children=[
+        obj("Oil", (0, 0.045, 0), None, (0.2, 0.01, 0.2), [render("#c08020", "Cylinder", emissive="#402000")],
+            active=False)])]))
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
 furniture(ga, "ToolShelf", (-86.4, GROUND_Y + 1.0, -236.0), (0.5, 2.0, 2.4), "#6a6a70")
 furniture(ga, "Workbench", (-92.4, GROUND_Y + 0.45, -236.5), (0.8, 0.9, 1.8), "#8a6a4a")
@@ -920,7 +974,7 @@ furniture(lb, "LabBench", (-105.5, FIRST_Y + 0.45, -246.9), (6.0, 0.9, 1.0), "#9
 furniture(lb, "LabBench2", (-106.0, FIRST_Y + 0.45, -241.0), (2.4, 0.9, 0.8), "#9aa8b0")
 add("Lab", obj("BiometricMachine", (-101.3, FIRST_Y + 1.2, -245.5), None, None, [player()], [
     obj("Body", None, None, (0.12, 0.35, 0.25), [render("#303438")]),
-    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16], extra=[]),
+    target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16, 17], extra=[]),
     obj("ScanLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#20ff60", emissive="#10c040")], active=False),
     obj("DenyLight", (0.07, 0.14, 0), None, (0.03, 0.03, 0.18), [render("#ff2020", emissive="#c01010")], active=False)]))
 add("Lab", obj("RobotBody", (-103.0, FIRST_Y, -242.5), None, None, [player()], [
@@ -948,7 +1002,8 @@ add("Lab", target("Beaker", (-106.5, FIRST_Y + 1.05, -246.8), (0.22, 0.25, 0.22)
                   shape="Cylinder", children=beaker_children, extra=[animator("house/fixtures/Beaker")]))
 noise_wires = []
 for i, (colour, hex_) in enumerate([("Red", "#d02020"), ("Blue", "#2050d0"), ("Green", "#20a040")]):
-    noise_wires.append(obj(f"{colour}WireNoise", (-0.3 + 0.3 * i, 0.45, 0.26), None, None, [], [
+    # Well out of the machine's front, so that the sight ray reaches each wire from its side too.
+    noise_wires.append(obj(f"{colour}WireNoise", (-0.3 + 0.3 * i, 0.45, 0.6), None, None, [], [
         target(f"Wire_{i + 1}", (0, 0, 0), (0.04, 0.3, 0.04), hex_, [2])]))
 add("Lab", obj("NoiseMachine", (-107.0, FIRST_Y, -243.6), None, None,
                [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [1.0, 0.8, 0.5]}], [
@@ -994,9 +1049,14 @@ add("ControlRoom", target("MonitorsPanel", (-106.6, FIRST_Y + 1.45, -239.75), (3
                                                                        (0.1, 0.2, 60), (0.2, 0.0, -20),
                                                                        (1.2, -0.1, 45)])], active=False)]))
 add("ControlRoom", target("Controller", (-104.9, FIRST_Y + 0.85, -239.0), (0.35, 0.1, 0.25), "#405030", [12],
-                          children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")])]))
+                          children=[obj("Joystick", (0, 0.1, 0), None, (0.04, 0.15, 0.04), [render("#d02020")]),
+                                    obj("Broken", None, None, None, [], [
+                                        obj(f"Shard{i}", (x, 0.06, z), (0, a, 0), (0.1, 0.02, 0.05), [render("#506040")])
+                                        for i, (x, z, a) in enumerate([(-0.1, 0.05, 20), (0.08, -0.04, -35), (0.0, 0.1, 70)])],
+                                        active=False)]))
 add("ControlRoom", obj("StinkGun", (-108.0, FIRST_Y + 2.4, -234.0), None, None, [], [
-    obj("Barrel", None, (90, 0, 0), (0.25, 0.5, 0.25), [render("#5a7a30", "Cylinder")])]))
+    obj("Barrel", None, (90, 0, 0), (0.25, 0.5, 0.25), [render("#5a7a30", "Cylinder")]),
+    obj("Cloud", (0, -0.4, 0.6), None, (1.2, 0.8, 1.2), [render("#90b040", "Sphere", transparent=True)], active=False)]))
 add("ControlRoom", fixture("HolographOn", "Holograph", (-106.0, FIRST_Y + 0.3, -235.0), (1.0, 0.6, 1.0), "#203040",
                            model_shape="Cylinder", light=True,
                            extra=[], children=[obj("Hologram", (0, 1.1, 0), None, (0.6, 0.9, 0.6),
@@ -1015,10 +1075,18 @@ st = "Study"
 add("Study", target("BookRack", (-86.45, FIRST_Y + 1.0, -244.0), (0.5, 2.0, 2.0), "#6e4e30", [14], children=[
     obj("GameObject", (-0.6, -0.9, 0)),
     obj("Shelves", (-0.26, 0, 0), None, (0.02, 1.8, 1.8), [render("#a04040")])]))
-add("Study", target("BookPlacement", (-89.5, FIRST_Y + 0.75, -244.5), (1.4, 0.06, 0.8), "#8a6440", [14]))
+add("Study", target("BookPlacement", (-89.5, FIRST_Y + 0.75, -244.5), (1.4, 0.06, 0.8), "#8a6440", [14],
+                    extra=[{"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.5, 0.1, 0.4]}]))
 furniture(st, "StudyTableLegs", (-89.5, FIRST_Y + 0.36, -244.5), (1.3, 0.72, 0.7), "#6a4a30")
-add("Study", obj("Book", (-89.3, FIRST_Y + 0.82, -244.5), None, None, [{"type": "BoxCollider", "size": [0.3, 0.06, 0.22]}],
-                 [obj("Model", None, None, (0.3, 0.06, 0.22), [render("#402060")])]))
+add("Study", obj("Book", (-89.3, FIRST_Y + 0.82, -244.5), None, None,
+                 [{"type": "BoxCollider", "size": [0.3, 0.06, 0.22]}, animator("house/fixtures/Book")], [
+    obj("Model", None, None, (0.3, 0.06, 0.22), [render("#402060")]),
+    obj("Open", (0, -0.02, 0), None, None, [], [
+        obj("LeftPage", (-0.15, 0, 0), None, (0.3, 0.02, 0.22), [render("#f4ecd8")]),
+        obj("RightPage", (0.15, 0, 0), None, (0.3, 0.02, 0.22), [render("#f4ecd8")]),
+        obj("FunnyPage", (0.15, 0.012, 0), None, (0.26, 0.005, 0.2), [render("#ff80c0", emissive="#402030")],
+            active=False)], active=False),
+    {"name": "EvilBook", "template": "items/EvilBook", "position": [0, 0.04, 0], "active": False}]))
 add("Study", fixture("BookPage1Move", "PageBook", (-90.0, FIRST_Y + 0.8, -244.3), (0.22, 0.01, 0.3), "#f0e8d0"))
 add("Study", fixture("FileMove", "File", (-88.9, FIRST_Y + 0.8, -244.7), (0.3, 0.02, 0.22), "#2050b0"))
 add("Study", fixture("GlassPickUp", "Glass", (-89.0, FIRST_Y + 0.8, -244.2), (0.12, 0.02, 0.12), "#c0e0f0",
@@ -1090,8 +1158,10 @@ add("Basement", obj("LiftBell", (-94.0, BASEMENT_Y + 1.2, -238.6), None, None, [
         obj("Part", (0, 0, 0), None, (0.15, 0.2, 0.06), [render("#2050c0", emissive="#102060")])]),
     obj("Light", (0, 0.2, 0.05), None, (0.08, 0.08, 0.08), [render("#60a0ff", "Sphere", emissive="#4080ff")],
         active=False)]))
+# The plank over the lift button: the tutorial's target, pulled off with the crowbar.
 add("Basement", obj("Plank", (-94.0, BASEMENT_Y + 1.2, -238.52), (0, 0, 30), None,
-                    [{"type": "BoxCollider", "size": [0.9, 0.12, 0.04]}],
+                    [{"type": "BoxCollider", "size": [0.9, 0.12, 0.04]}, mission_marker([0]),
+                     {**player(), "defaultClip": "PlankFall"}],
                     [obj("Model", None, None, (0.9, 0.12, 0.04), [render("#8a6a40")])]))
 
 # Pickups: energy and hint bottles by placement, walk-in bottles, power-up dispensers, vending machine.
@@ -1154,7 +1224,8 @@ add("Pickups", obj("RandomToolsPlacement", None, None, None,
                    [{"name": f"{n}{i}", "template": f"items/{n}", "position": list(p), "active": False}
                     for i, (n, p) in enumerate(tool_spots)]))
 # Bear traps on the scientist's usual ways.
-for i, (x, y, z) in enumerate([(-97.0, GROUND_Y, -244.5), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
+# Off the hall's middle, where the walk from the kitchen door to the bathroom door passes.
+for i, (x, y, z) in enumerate([(-99.8, GROUND_Y, -246.9), (-97.0, FIRST_Y, -238.5), (-104.0, GROUND_Y, -236.0)]):
     add("Traps", {"name": f"BearTrap{i}", "template": "items/BearTrap", "position": [x, y, z],
                   **({"components": [comp("BearTrap"),  # the jaws' reach, felt by the player's feet
                                       {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0],
@@ -1281,7 +1352,7 @@ MARKERS = ["House/Lab/BiometricMachine/CardSlot", "House/Lab/RobotBody/Robot", "
            "House/Kitchen/StoveOven", "House/Bathroom/BathtubBody/Bathtub_WaterPlain",
            "House/Utility/MainValve/Valve", "House/Stairs/SlipperyStair", "House/LivingRoom/Coat",
            "House/Kitchen/CoffeeCup", "House/Lab/Beaker", "House/Kitchen/TableCloth",
-           "House/Kitchen/SoupBowlParent/Soup", "House/Garage/Car/PipeCap"]
+           "House/Kitchen/SoupBowlParent/Soup", "House/Garage/Car/PipeCap", "House/Basement/Plank"]
 for colour in ("Red", "Blue", "Green"):
     i = ("Red", "Blue", "Green").index(colour) + 1
     MARKERS += [f"House/LivingRoom/ChristmasTree/TreeWires/{colour}WireTree/Wire_{i}",
@@ -1306,7 +1377,7 @@ nav = obj("NavMesh", None, None, None, [{"type": "NavMeshSurface", "bakedFile": 
 
 house_children = []
 # The stairs and the control room play the clips of the checks made on their children.
-GROUP_PLAYERS = {"Stairs", "ControlRoom"}
+GROUP_PLAYERS = {"Stairs", "ControlRoom", "LivingRoom"}
 for name in ["Outside", "Doors", "Stairs", "Elevator", "LivingRoom", "Kitchen", "Bathroom", "Utility", "Garage",
              "Lab", "ControlRoom", "Study", "Bedroom", "Basement", "Pickups", "Traps", "Props"]:
     house_children.append(obj(name, None, None, None, [player()] if name in GROUP_PLAYERS else [],

@@ -240,6 +240,16 @@ LEVELS[9] = level(9, "ToxicPesticideLevel", {
     house_marker("BeakerMarker", BEAKER, (0, 0.3, 0)),
 ])
 
+# Levels 10 to 19 live in their own file.
+import sys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import late_levels  # noqa: E402
+late_levels.define(sys.modules[__name__], LEVELS)
+clips_path = os.path.join(ROOT, "content", "clips", late_levels.LEVEL_CLIPS + ".json")
+os.makedirs(os.path.dirname(clips_path), exist_ok=True)
+with open(clips_path, "w") as f:
+    json.dump(late_levels.clips(), f, indent=1)
+    f.write("\n")
 
 for number, content in sorted(LEVELS.items()):
     path = os.path.join(ROOT, "content", "templates", "levels", f"Level{number}.json")
