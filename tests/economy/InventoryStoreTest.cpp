@@ -63,7 +63,7 @@ TEST_F(InLevelPanelsTest, ToolsOpensTheStoreWhereCoinsBuyAToolAndATapCarriesItAn
   Seconds(0.5);
   EXPECT_FALSE(Carried("Hammer"));
 
-  Click(Entry("Crowbar"));  // 150 coins with 50 left
+  Click(Entry("Crowbar"));  // 100 coins with 50 left
   EXPECT_EQ(UserPrefs::player.Coins, 50);
   EXPECT_EQ(UserPrefs::GetDataInfo("Crowbar"), 0);
 

@@ -11,6 +11,7 @@
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"
 #include "hud/EngeryBarManager.h"
+#include "economy/ItemPurchase.h"
 #include "missions/TurorialLevel.h"
 #include "platform/input/TouchControls.h"
 #include "platform/ui/Text.h"
@@ -129,6 +130,12 @@ TEST_F(TutorialRouteTest, TheWholeRouteFromTheGardenToTheHallCompletesTheTutoria
   hud->HintButtonClicked();
   EXPECT_TRUE(tutorial->isInventoryOpen);
   EXPECT_EQ(UserPrefs::player.Coins, coins + 100);
+  // What the lesson grants buys the store's crowbar, even for a player who came with no coins.
+  const ItemPurchase* crowbarEntry = nullptr;
+  for (const ItemPurchase* entry : world.FindObjectsOfType<ItemPurchase>(true))
+    if (entry->inGameStore.itemType == ItemType::Crowbar) crowbarEntry = entry;
+  ASSERT_NE(crowbarEntry, nullptr);
+  EXPECT_LE(crowbarEntry->inGameStore.price, 100.0f);
   // The in-level store's purchase and close are the store's: a crowbar is carried from the shelf.
   engine::GameObject* crowbar = loader.InstantiateTemplate("items/Crowbar");
   ASSERT_NE(crowbar, nullptr);
