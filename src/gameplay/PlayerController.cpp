@@ -28,6 +28,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/services/audio/AudioEmitter.h"
 #include "platform/ui/Image.h"
+#include "platform/Log.h"
 #include "platform/walker/CharacterWalker.h"
 #include "platform/walker/SmoothPosition.h"
 #include "platform/walker/TurnTowardCamera.h"
@@ -96,6 +97,7 @@ void PlayerController::Describe(engine::TypeBuilder<PlayerController>& t) {
       .Field("playerCrouchStartPos", &PlayerController::playerCrouchStartPos)
       .Field("playerCrouchEndPos", &PlayerController::playerCrouchEndPos)
       .Field("crouchSpeed", &PlayerController::crouchSpeed)
+      .Field("fallLimitY", &PlayerController::fallLimitY)
       .Field("inventoryTransform", &PlayerController::inventoryTransform)
       .Field("mainCamera", &PlayerController::mainCamera)
       .Field("modelRootTransform", &PlayerController::modelRootTransform)
@@ -190,10 +192,21 @@ void PlayerController::Update() {
 }
 
 void PlayerController::FixedUpdate() {
+  FallGuardStep();
   SightStep();
   if (playerState == PlayerStates::Crouching) UpdateCrouchingTransforms();
   if (playerAnimator && walker) playerAnimator->SetFloat("HorizontalSpeed", walker->movementSpeed);
   ThreatStep();
+}
+
+void PlayerController::FallGuardStep() {
+  if (!walker) return;
+  const engine::Vec3 at = transform()->position();
+  if (walker->isGrounded()) lastFooting_ = at;
+  if (at.y >= fallLimitY || !lastFooting_) return;
+  engine::Log::Warning("player", "fell out of the world at (", at.x, ", ", at.y, ", ", at.z, "); put back at (",
+                       lastFooting_->x, ", ", lastFooting_->y, ", ", lastFooting_->z, ")");
+  walker->Teleport(*lastFooting_);
 }
 
 void PlayerController::SightStep() {

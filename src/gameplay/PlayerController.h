@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "gameplay/PlayerStates.h"
@@ -59,6 +60,8 @@ class PlayerController : public engine::Component {
   float playerCrouchStartPos = 0;
   float playerCrouchEndPos = -0.2f;
   float crouchSpeed = 6;
+  /// Below this height he has fallen out of the world, and is put back where he last stood.
+  float fallLimitY = -60;
   engine::Ref<engine::Transform> inventoryTransform;
   engine::Ref<engine::Transform> mainCamera;
   engine::Ref<engine::Transform> modelRootTransform;
@@ -99,9 +102,12 @@ class PlayerController : public engine::Component {
   void SetCrosshair(bool lit);
   void ThreatStep();
   void TutorialTrigger(engine::Collider& other);
+  void FallGuardStep();
 
   // Whether the crosshair is lit, so that it dims when the object in sight was destroyed.
   bool crosshairLit_ = false;
+  // Where the walker last stood on the ground.
+  std::optional<engine::Vec3> lastFooting_;
 };
 
 }  // namespace game

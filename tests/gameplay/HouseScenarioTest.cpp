@@ -23,6 +23,7 @@
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
 #include "hud/UIManager.h"
+#include "platform/Log.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
@@ -577,6 +578,53 @@ TEST_F(HouseScenarioTest, AReviveKeepsGlovesGlassesAndTheCarriedTools) {
   EXPECT_EQ(Held()->name(), "Hammer");
   EXPECT_TRUE(Held()->activeInHierarchy());
   EXPECT_EQ(Held()->transform()->parent(), revived->inventoryTransform.Get());
+}
+
+// The fences are low enough to jump; the property is closed all the same, on every side and behind
+// the street where a level starts.
+TEST_F(HouseScenarioTest, AWalkerJumpingAlongTheFenceLineStaysOnTheProperty) {
+  struct Side {
+    const char* name;
+    engine::Vec3 start;
+    float yaw;  // facing out of the property
+  };
+  const Side sides[] = {{"west", {-128.5f, 3.6f, -215.0f}, 90},
+                        {"east", {-67.5f, 3.6f, -215.0f}, -90},
+                        {"back", {-110.0f, 3.6f, -266.5f}, 180},
+                        {"street", {-110.0f, 3.6f, -191.5f}, 0}};
+  StartLevel(1, sides[0].start);
+  engine::TouchControls& controls = engine::TouchControls::Get(world);
+  for (const Side& side : sides) {
+    SCOPED_TRACE(side.name);
+    Place(side.start + engine::Vec3(0, 0.4f, 0));
+    Look()->SetLook(side.yaw, 0);
+    controls.SetSourceAxes({0.3f, 1});  // out, and sideways along the fence
+    for (int i = 0; i < 40; ++i) {
+      Press(engine::TouchControls::kJump);
+      Ticks(10);
+    }
+    controls.SetSourceAxes({0, 0});
+    Seconds(1);
+    const engine::Vec3 at = player->transform()->position();
+    EXPECT_GT(at.x, -130.3f);
+    EXPECT_LT(at.x, -65.7f);
+    EXPECT_GT(at.z, -268.3f);
+    EXPECT_LT(at.z, -189.7f);
+    EXPECT_GT(at.y, 3.0f) << "he is still on the ground of the property";
+  }
+}
+
+TEST_F(HouseScenarioTest, AFallOutOfTheWorldPutsThePlayerBackWhereHeLastStood) {
+  StartLevel(1, kHall);
+  const engine::Vec3 stood = player->transform()->position();
+  engine::Log::Capture log;
+  player->transform()->SetPosition({-97.0f, -500.0f, -236.5f});
+  Ticks(3);
+  const engine::Vec3 at = player->transform()->position();
+  EXPECT_LT(glm::length(at - stood), 0.5f) << at.x << " " << at.y << " " << at.z;
+  EXPECT_TRUE(log.Contains("fell out of the world"));
+  Seconds(1);
+  EXPECT_GT(player->transform()->position().y, 3.0f) << "he stays on the floor he was put back on";
 }
 
 }  // namespace

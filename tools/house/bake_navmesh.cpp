@@ -1,13 +1,14 @@
 // Bakes the gameplay scene's navmesh into content/navmesh/GamePlayScene.navmesh, so a level starts
 // without voxelising the house. Run it after tools/house/make_house.py whenever the house changes
-// (HouseContentTest fails while the bake is stale). Built against the engine library:
-//   g++ -std=c++20 -O2 -Isrc tools/house/bake_navmesh.cpp src/enemy/EnvironmentTypes.cpp \
-//       -o /tmp/bake_navmesh BUILD/libengine.a $(pkg-config --libs bullet libavformat libavcodec \
-//       libswscale libavutil) -lRecast -lDetour -lDetourCrowd -lDetourTileCache -lsqlite3
+// (HouseContentTest fails while the bake is stale). The house names every game type, so it is built
+// against the game's libraries:
+//   g++ -std=c++20 -O2 -Isrc tools/house/bake_navmesh.cpp -o /tmp/bake_navmesh BUILD/libapp.a \
+//       BUILD/libgame.a BUILD/libengine.a $(pkg-config --libs bullet libavformat libavcodec libswscale \
+//       libavutil) -lRecast -lDetour -lDetourCrowd -lDetourTileCache -lsqlite3
 //   /tmp/bake_navmesh
 #include <cstdio>
 
-#include "enemy/EnvironmentTypes.h"
+#include "app/GameTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
@@ -17,7 +18,7 @@
 int main() {
   engine::World world;
   engine::RegisterEngineTypes(world.types());
-  game::RegisterEnvironmentTypes(world.types());
+  game::RegisterGameTypes(world.types());
   engine::ContentLoader loader(world);
   loader.SetStrict(true);
   loader.InstallSceneProvider();

@@ -593,6 +593,13 @@ for name, x0, x1 in [("FenceWest", -130, -98.5), ("FenceEast", -95.5, -93.2), ("
 static(outdoor, "FenceSideWest", (-130, GROUND_Y + 0.6, -234), (0.15, 1.2, 68), "#e8e2d0")
 static(outdoor, "FenceSideEast", (-66, GROUND_Y + 0.6, -234), (0.15, 1.2, 68), "#e8e2d0")
 static(outdoor, "FenceBack", (-98, GROUND_Y + 0.6, -268), (64, 1.2, 0.15), "#e8e2d0")
+# The property is closed on every side to a walker that jumps: the fences are low to look at, so
+# unseen walls stand just outside them, and behind the street where the player starts.
+BOUNDARY_HEIGHT = 8.0
+for x0, x1, z0, z1 in [(-131.0, -130.3, -269.0, -189.0), (-65.7, -65.0, -269.0, -189.0),
+                       (-131.0, -65.0, -269.0, -268.3), (-131.0, -65.0, -189.7, -189.0)]:
+    group("walls").add(((x0 + x1) / 2, GROUND_Y - 1 + BOUNDARY_HEIGHT / 2, (z0 + z1) / 2),
+                       (x1 - x0, BOUNDARY_HEIGHT, z1 - z0), 0, 0)
 static(outdoor, "GatePostWest", (-98.6, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 static(outdoor, "GatePostEast", (-95.4, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 add("Outside", double_door("MainGateDoor", -97.0, -200, GROUND_Y, "DoubleDoor_OpenOutside", 2.9, "#3d3d40", 1.4))

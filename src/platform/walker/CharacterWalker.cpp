@@ -50,6 +50,14 @@ void CharacterWalker::OnEnable() {
   velocity_ = Vec3(0);
 }
 
+void CharacterWalker::Teleport(const Vec3& position) {
+  transform()->SetPosition(position);
+  grounded_ = false;
+  settling_ = true;
+  verticalSpeed_ = 0;
+  velocity_ = Vec3(0);
+}
+
 ColliderShape CharacterWalker::shape() const {
   ColliderShape s;
   s.kind = ColliderShape::Kind::Capsule;

@@ -47,6 +47,8 @@ class CharacterWalker : public Collider {
   const Vec3& velocity() const { return velocity_; }
   /// Moves by a displacement at once, sliding along what is in the way (no stepping).
   void Move(const Vec3& displacement);
+  /// Puts it at a position without sweeping there, at rest: it finds its footing again.
+  void Teleport(const Vec3& position);
 
   /// Raised with the vertical speed (negative, m/s) when it comes down on walkable ground.
   Event<float> onLanded;
