@@ -171,7 +171,8 @@ for key, name, tag, area in [
         ("stairs", "Surface_Stairs", "Stairs", "Walkable"),
         ("basement", "Surface_Basement", "Basement", "Walkable"),
         ("walls", "Structure_Walls", None, "Obstacle"),
-        ("furniture", "Structure_Furniture", None, "Obstacle")]:
+        ("furniture", "Structure_Furniture", None, "Obstacle"),
+        ("boundary", "Structure_Boundary", None, None)]:  # collides only: nobody walks out there
     GROUPS[key] = Group(name, tag, area)
 
 visual_groups = {}
@@ -598,7 +599,7 @@ static(outdoor, "FenceBack", (-98, GROUND_Y + 0.6, -268), (64, 1.2, 0.15), "#e8e
 BOUNDARY_HEIGHT = 8.0
 for x0, x1, z0, z1 in [(-131.0, -130.3, -269.0, -189.0), (-65.7, -65.0, -269.0, -189.0),
                        (-131.0, -65.0, -269.0, -268.3), (-131.0, -65.0, -189.7, -189.0)]:
-    group("walls").add(((x0 + x1) / 2, GROUND_Y - 1 + BOUNDARY_HEIGHT / 2, (z0 + z1) / 2),
+    group("boundary").add(((x0 + x1) / 2, GROUND_Y - 1 + BOUNDARY_HEIGHT / 2, (z0 + z1) / 2),
                        (x1 - x0, BOUNDARY_HEIGHT, z1 - z0), 0, 0)
 static(outdoor, "GatePostWest", (-98.6, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 static(outdoor, "GatePostEast", (-95.4, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
