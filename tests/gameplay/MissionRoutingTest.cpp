@@ -153,6 +153,21 @@ TEST_F(MissionRoutingTest, TheLevelNineteenWireCutterSetsBothProgressFlags) {
   EXPECT_TRUE(panel->oilKerosinePlaced);
 }
 
+// The level script is found on the level content whether it is switched off or its object is.
+TEST_F(MissionRoutingTest, ASwitchedOffLevelScriptStillRunsItsStep) {
+  for (const bool objectInactive : {false, true}) {
+    SCOPED_TRACE(objectInactive ? "inactive object" : "disabled script");
+    AtLevel(1, "SerumXLevel");
+    script->calls.clear();
+    script->SetEnabled(objectInactive);
+    script->gameObject()->SetActive(!objectInactive);
+    EXPECT_EQ(MissionRouting::LevelScript(world, "SerumXLevel"), script);
+    LookAt(Item("SerumX"));
+    panel->CheckItemInLevel("SerumX");
+    EXPECT_EQ(script->calls, (std::vector<std::string>{"SerumXLevel.TaskOneCompleted"}));
+  }
+}
+
 struct PlacementCase {
   int level;
   const char* script;
