@@ -15,6 +15,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/walker/CharacterWalker.h"
 
 namespace game {
@@ -109,6 +110,12 @@ TEST_F(PlayerControllerTest, LookingFromOnePickableObjectToAnotherShowsTheSecond
   Tick();
   EXPECT_EQ(player->objectInSight.Get(), sawBox) << "straight from one to the other, never none";
   EXPECT_EQ(Hud()->lastMessages(), (std::deque<std::string>{"Breaks locks", "Cuts through planks"}));
+}
+
+TEST_F(PlayerControllerTest, TheCrosshairsOutlineIsSwitchedOffAtStart) {
+  const auto* outline = Panel()->interactionPoint->GetComponent<engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_FALSE(outline->enabled());
 }
 
 TEST_F(PlayerControllerTest, TheWalkerMovesAtTheSpeedTheEnergyAndTheCrouchAllow) {
