@@ -17,12 +17,14 @@ template <class T>
 class SingeltonBase : public engine::Component {
  public:
   /// The registered instance of T in this world. While none is registered, each access looks for
-  /// the first live T in the loaded scenes and registers it, or creates an object holding a new one.
+  /// the first live T in the loaded scenes and registers it, or creates a hidden, never saved object
+  /// holding a new one.
   static T* Instance(engine::World& world) {
     if (T* registered = Registered(world)) return registered;
     T* found = world.FindObjectOfType<T>();
     if (!found) {
       engine::GameObject* holder = world.CreateGameObject(engine::TypeOf<T>().name);
+      holder->SetHideAndDontSave(true);
       found = holder->AddComponent<T>();
     }
     _instance = found;

@@ -15,6 +15,7 @@
 #include "gameplay/GameplayTunables.h"
 #include "gameplay/InteractableObjects.h"
 #include "gameplay/PlayerController.h"
+#include "hud/MenuManager.h"
 #include "platform/Enum.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -29,14 +30,13 @@
 namespace game {
 namespace {
 
-bool IsZero(const engine::Vec3& v) { return glm::dot(v, v) < 1e-10f; }
 
-/// The hand pose a carried item's offsets give; offsets left at zero keep the pose it has.
+/// The hand pose a carried item's offsets give; a zero offset is a pose like any other.
 void PoseInHand(engine::GameObject& model) {
   const InteractableObjects* pose = model.GetComponent<InteractableObjects>();
   if (!pose) return;
-  if (!IsZero(pose->positionOffset)) model.transform()->SetLocalPosition(pose->positionOffset);
-  if (!IsZero(pose->rotationOffset)) model.transform()->SetLocalEulerAngles(pose->rotationOffset);
+  model.transform()->SetLocalPosition(pose->positionOffset);
+  model.transform()->SetLocalEulerAngles(pose->rotationOffset);
 }
 
 void SetCollidersEnabled(engine::GameObject& object, bool enabled) {
@@ -415,12 +415,8 @@ void InventoryController::FireTrigger(std::string_view trigger) {
 }
 
 void InventoryController::ShowShopPanel() {
-  // The screen router's in-game inventory screen: the store's entries marked by what the slots
-  // hold, then the store shown.
-  if (InventoryStore* store = world().FindObjectOfType<InventoryStore>(/*includeInactive=*/true)) {
-    store->SetInUseState(assignedItem);
-    store->gameObject()->SetActive(true);
-  }
+  // The screen router marks the store's entries by what the slots hold and shows the store.
+  MenuManager::Instance(world())->InGameInventoryScreen(assignedItem);
   GameManager::Instance(world())->ChangeState(SoundState::ButtonClicked);
 }
 

@@ -434,10 +434,9 @@ ILevelScript* MissionRouting::LevelScript(engine::World& world, std::string_view
   GameplayManager* level = Level(world);
   engine::GameObject* levelObject = level ? level->currentLevelObject.Get() : nullptr;
   if (!levelObject) return nullptr;
-  for (const auto& component : levelObject->components()) {
-    auto* script = dynamic_cast<ILevelScript*>(component.get());
-    if (script && component->isActiveAndEnabled() && script->LevelScriptName() == className) return script;
-  }
+  // Active or not, enabled or not: a script switched off by its level still holds its progress.
+  for (ILevelScript* script : levelObject->GetComponents<ILevelScript>())
+    if (script->LevelScriptName() == className) return script;
   return nullptr;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/services/audio/AudioEmitter.h"
 #include "platform/ui/Image.h"
 #include "platform/Log.h"
+#include "platform/ui/Outline.h"
 #include "platform/walker/CharacterWalker.h"
 #include "platform/walker/SmoothPosition.h"
 #include "platform/walker/TurnTowardCamera.h"
@@ -160,6 +161,10 @@ void PlayerController::Start() {
     if (level->enemyCharacter) enemyController = level->enemyCharacter->GetComponentInChildren<EnemyAI>(true);
     if (level->uiManager) uiManager = level->uiManager->GetComponentInChildren<UIManager>(true);
   }
+  // The crosshair's highlight stays off: the sight shows through its size and colour instead.
+  ControlPanel* panel = uiManager ? uiManager->controlPanelObj.Get() : nullptr;
+  if (engine::GameObject* crosshair = panel ? panel->interactionPoint.Get() : nullptr)
+    if (auto* outline = crosshair->GetComponent<engine::Outline>()) outline->SetEnabled(false);
 }
 
 void PlayerController::OnEnable() {

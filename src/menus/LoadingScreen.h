@@ -11,7 +11,8 @@ class AdsManager;
 
 /// The loading scene's behaviour: picks the frame rate for the device, waits for the sound data,
 /// starts the advertising SDK and waits for it, sets the resolution scale and loads "MainMenu".
-/// There are no time-outs: while the sound data or the ads start-up never completes, it waits.
+/// It waits on no clock of its own: missing or unreadable sound data settles as a silent game, and
+/// the broker reports its start-up complete once the SDK answers or its own time-out passes.
 class LoadingScreen : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<LoadingScreen>& t);

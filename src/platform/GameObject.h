@@ -45,6 +45,10 @@ class GameObject final : public Object {
   bool isTemplate() const { return template_; }
   /// Destroy was called on it or an ancestor; it takes effect at the end of the frame.
   bool isBeingDestroyed() const { return destroying_; }
+  /// A hidden object: lookups by name or path pass it by and a scene's saved roots leave it out;
+  /// lookups by type still find it.
+  bool hideAndDontSave() const { return hideAndDontSave_; }
+  void SetHideAndDontSave(bool hidden) { hideAndDontSave_ = hidden; }
 
   /// Adds a component; on an active object it gets Awake and OnEnable at once (inside a batch,
   /// when the batch ends).
@@ -118,6 +122,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
   bool template_ = false;
+  bool hideAndDontSave_ = false;
   Scene* scene_ = nullptr;
   GameObject* parent_ = nullptr;
   Transform* transform_ = nullptr;

@@ -16,8 +16,10 @@ class Scene {
   bool isPersistent() const { return persistent_; }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   int rootCount() const { return static_cast<int>(roots_.size()); }
-  /// Root object by name, or a path "Root/Child/…".
+  /// Root object by name, or a path "Root/Child/…"; hidden roots are passed by.
   GameObject* Find(std::string_view path) const;
+  /// The roots a save of this scene writes: every live root that is not hidden.
+  std::vector<GameObject*> savedRoots() const;
 
  private:
   friend class SceneManager;

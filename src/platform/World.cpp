@@ -438,7 +438,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
   }
   GameObject* found = nullptr;
   Walk(false, [&](GameObject& o) {
-    if (o.name_ == nameOrPath) found = &o;
+    if (o.name_ == nameOrPath && !o.hideAndDontSave_) found = &o;
     return found != nullptr;
   });
   return found;

@@ -17,6 +17,7 @@
 #include "platform/services/ads/MainThreadAdCallbacks.h"
 #include "platform/services/analytics/AnalyticsService.h"
 #include "platform/services/analytics/EngineAnalytics.h"
+#include "platform/services/app/ApplicationInfo.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/app/UrlOpener.h"
 #include "platform/services/audio/AudioBus.h"
@@ -71,9 +72,6 @@ struct AdsManager::AudioAway {
 void AdsManager::Describe(engine::TypeBuilder<AdsManager>& t) {
   t.Field("AndroidAdIds", &AdsManager::AndroidAdIds)
       .Field("iOSAdIds", &AdsManager::iOSAdIds)
-      .Field("ProductName", &AdsManager::ProductName)
-      .Field("PackageName", &AdsManager::PackageName)
-      .Field("ProductVersion", &AdsManager::ProductVersion)
       .Field("PrivacyPolicyLink", &AdsManager::PrivacyPolicyLink)
       .Field("initializationTimeoutSeconds", &AdsManager::initializationTimeoutSeconds)
       .Operation("ShowRewardedInitialScreen", &AdsManager::ShowRewardedInitialScreen)
@@ -103,6 +101,10 @@ engine::AdsSdk* AdsManager::sdk() const { return world().GetService<engine::AdsS
 void AdsManager::Awake() {
   initRoutine = {};
   audioAway = std::make_shared<AudioAway>();
+  const engine::ApplicationInfo& app = engine::ThisApplication();
+  ProductName = app.productName;
+  PackageName = app.identifier;
+  ProductVersion = app.version;
   if (!SingletonCreation()) return;
   if (auto* device = world().GetService<engine::DeviceInfo>()) {
     device->SetRunInBackground(false);
@@ -204,8 +206,8 @@ void AdsManager::InstallCallbacks(engine::AdsSdk& ads) {
       if (AdsManager* manager = self.Get()) manager->OnRewardedAdFailedToLoad.Raise();
     });
   };
-  c.onLoaded = [queue, self, unitId] {
-    engine::Log::Info("ads", "Rewarded ad loaded with response : ", unitId);
+  c.onLoaded = [queue, self](const std::string& response) {
+    engine::Log::Info("ads", "Rewarded ad loaded with response : ", response);
     engine::Log::Info("ads", "Rewarded ad loaded");
     queue->Post([self] {
       if (AdsManager* manager = self.Get()) manager->OnRewardedAdLoaded.Raise();

@@ -74,9 +74,10 @@ class AdsManager : public SingeltonBase<AdsManager> {
   AdIds iOSAdIds;
   /// The rewarded unit in use: the Android id without surrounding white space.
   std::string RewardedId;
-  std::string ProductName = "Prankhouse";
-  std::string PackageName = "com.prankhouse.game";
-  std::string ProductVersion = "0.1";
+  /// The application's metadata, read when created.
+  std::string ProductName;
+  std::string PackageName;
+  std::string ProductVersion;
   std::string PrivacyPolicyLink;
   /// Real seconds the start-up waits for the SDK's answer before the loading screen goes on.
   double initializationTimeoutSeconds = 10;

@@ -9,6 +9,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/Object.h"
 #include "platform/World.h"
+#include "platform/services/app/ApplicationInfo.h"
 #include "services/AdsManager.h"
 
 namespace game {
@@ -77,8 +78,7 @@ void AnalyticsManager::CustomEvent(Consts eventTitle, const std::vector<engine::
 void AnalyticsManager::CustomEvent(Consts eventTitle) { Send(engine::EnumName(eventTitle), {}); }
 
 void AnalyticsManager::GameStartEvent() {
-  const AdsManager* ads = AdsManager::Registered(world());
-  Send("app_open", {{std::string(ParameterAppOpen), ads ? ads->ProductVersion : std::string()}});
+  Send("app_open", {{std::string(ParameterAppOpen), engine::ThisApplication().version}});
 }
 
 void AnalyticsManager::Send(std::string_view name, const std::vector<engine::AnalyticsParameter>& parameters) {

@@ -97,7 +97,8 @@ TEST_F(NoteTest, EachKindRaisesItsOwnEventAndLabel) {
   const Case cases[] = {{Note::ButtonType::PrivacyPolicy, "Terms & Condition"}, {Note::ButtonType::RateUs, "Rate Us"},
                         {Note::ButtonType::Ok, "Ok"},         {Note::ButtonType::Cancel, "Cancel"},
                         {Note::ButtonType::Resume, "Resume"}, {Note::ButtonType::Exit, "Exit"},
-                        {Note::ButtonType::Skip, "Skip"}};
+                        {Note::ButtonType::Skip, "Skip"},     {Note::ButtonType::Yes, "Yes"},
+                        {Note::ButtonType::No, "No"}};
   for (const Case& c : cases) {
     Note* note = manager->CreateDialogue(nullptr, "Info", "text", {c.kind});
     ASSERT_NE(note, nullptr);
@@ -116,15 +117,26 @@ TEST_F(NoteTest, EachKindRaisesItsOwnEventAndLabel) {
 }
 
 TEST_F(NoteTest, APressOfAnUnknownButtonOnlyClicksAndCloses) {
-  Note* note = manager->CreateDialogue(canvas->transform(), "Oops!!", "Nothing here", {Note::ButtonType::Yes});
-  ASSERT_NE(note, nullptr);
-  int yes = 0;
-  note->YesClickEvent.Subscribe([&] { ++yes; });
-  engine::EventSystem::Get(world).SetSelectedGameObject(nullptr);  // nothing selected
-  note->OnClick();
-  world.Tick(0.02);
-  EXPECT_EQ(yes, 0);
-  EXPECT_EQ(cues, (std::vector<std::string>{"ButtonClicked"}));
+  for (const bool selectedUnknown : {false, true}) {
+    SCOPED_TRACE(selectedUnknown ? "a selected object named no kind" : "nothing selected");
+    cues.clear();
+    Note* note = manager->CreateDialogue(canvas->transform(), "Oops!!", "Nothing here", {Note::ButtonType::Yes});
+    ASSERT_NE(note, nullptr);
+    const engine::Ref<engine::GameObject> noteObject(note->gameObject());
+    int raised = 0;
+    for (int k = 0; k <= 8; ++k) note->ClickEventOf(static_cast<Note::ButtonType>(k)).Subscribe([&] { ++raised; });
+    engine::GameObject* selected = nullptr;
+    if (selectedUnknown) {
+      selected = note->buttonParent->Find("Yes")->gameObject();
+      selected->SetName("Maybe");
+    }
+    engine::EventSystem::Get(world).SetSelectedGameObject(selected);
+    note->OnClick();
+    world.Tick(0.02);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(cues, (std::vector<std::string>{"ButtonClicked"}));
+    EXPECT_FALSE(noteObject);
+  }
 }
 
 TEST_F(NoteTest, WithoutATemplateNoDialogueIsMade) {

@@ -186,7 +186,11 @@ class InteractionFixture : public ::testing::Test {
   }
   engine::GameObject* Item(std::string name, AnimationObject kind = AnimationObject::SinglePickupObject) {
     engine::GameObject* item = Thing(std::move(name), "PickupObject");
-    item->AddComponent<InteractableObjects>()->animationObject = kind;
+    auto* interactable = item->AddComponent<InteractableObjects>();
+    interactable->animationObject = kind;
+    // The hand poses the item templates carry.
+    interactable->positionOffset = kind == AnimationObject::DoublePickupObject ? engine::Vec3(0, 0.345f, 0.2f)
+                                                                               : engine::Vec3(0.14f, 0.34f, -0.2f);
     return item;
   }
 

@@ -13,8 +13,10 @@
 #include "economy/InventoryStore.h"
 #include "economy/ItemPurchase.h"
 #include "gameplay/ControlPanel.h"
+#include "gameplay/InteractableObjects.h"
 #include "gameplay/InventoryController.h"
 #include "gameplay/PlayerController.h"
+#include "hud/MenuManager.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -368,6 +370,8 @@ TEST_F(InventoryStoreEventsTest, TheShopButtonOpensTheStoreWithTheCarriedToolsIn
   engine::GameObject* storeObject = world.CreateGameObject("InventoryStore");
   InventoryStore* store = storeObject->AddComponent<InventoryStore>();
   store->contentObj = world.CreateGameObject("Content", storeObject->transform())->transform();
+  MenuManager* router = world.CreateGameObject("MainCanvas")->AddComponent<MenuManager>();
+  router->inventoryObj = storeObject;
   ItemPurchase* hammer = Entry(ItemType::Hammer);
   ItemPurchase* saw = Entry(ItemType::Saw);
   hammer->transform()->SetParent(store->contentObj.Get());
@@ -381,6 +385,34 @@ TEST_F(InventoryStoreEventsTest, TheShopButtonOpensTheStoreWithTheCarriedToolsIn
   EXPECT_TRUE(hammer->isUse);
   EXPECT_FALSE(saw->isUse);
   EXPECT_EQ(gameManager->GetCurrentSoundState(), SoundState::ButtonClicked);
+  EXPECT_EQ(router->screensShown(), (Names{"InventoryStore"})) << "the screen router opens the store";
+}
+
+// An item carried in at any pose takes its offsets in the hand, zero offsets included.
+TEST_F(InventoryControllerTest, ACarriedItemTakesItsOffsetsEvenWhenTheyAreZero) {
+  struct Case {
+    engine::Vec3 position, rotation;
+  };
+  for (const Case& c : {Case{engine::Vec3(0), engine::Vec3(0)}, Case{{0.1f, 0.3f, -0.2f}, {0, 45, 0}}}) {
+    engine::GameObject* item = Item("Hammer");
+    auto* pose = item->GetComponent<InteractableObjects>();
+    ASSERT_NE(pose, nullptr);
+    pose->positionOffset = c.position;
+    pose->rotationOffset = c.rotation;
+    item->transform()->SetParent(player->inventoryTransform.Get());
+    item->transform()->SetLocalPosition({0.5f, -0.4f, 0.7f});  // where the pickup left it
+    item->transform()->SetLocalEulerAngles({10, 80, 0});
+    inventory->objectInHand = item;
+    player->objectInHand = true;
+    inventory->AddItem(item);
+    engine::GameObject* model = Model("Hammer");
+    ASSERT_NE(model, nullptr);
+    EXPECT_LT(glm::length(model->transform()->localPosition() - c.position), 1e-5f);
+    EXPECT_LT(glm::length(model->transform()->localEulerAngles() - c.rotation), 1e-3f);
+    inventory->RemoveItem(model);
+    world.Destroy(model);
+    world.Tick(0.02);
+  }
 }
 
 TEST_F(InventoryControllerTest, AfterARevivedPlayerTheAssignedToolsGetNewModels) {

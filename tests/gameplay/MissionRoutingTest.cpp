@@ -2,11 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SoundState.h"
 #include "InteractionFixture.h"
+#include "audio/SoundManager.h"
 #include "gameplay/MissionRouting.h"
+#include "platform/services/audio/AudioEmitter.h"
+#include "platform/services/audio/AudioEvents.h"
 
 namespace game {
 namespace {
@@ -63,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         PickupCase{"Gloves", 2, "NoiseMachineLevel", false, {"TaskTwoCompleted"}},
         PickupCase{"Gloves", 7, "GiftBoxLevel", false, {"TaskTwoCompleted"}},
         PickupCase{"Gloves", 19, "TemperCarEngineLevel", false, {"TaskTwoCompleted"}},
+        PickupCase{"Gloves", 3, "SlipperyTrapLevel", false, {"TaskOneCompleted"}},
+        PickupCase{"Gloves", 10, "ItchyCoatLevel", false, {"TaskTwoCompleted"}},
+        PickupCase{"Gloves", 11, "HotSeatLevel", false, {"TaskFourCompleted"}},
+        PickupCase{"Gloves", 15, "ChristmasTreeLevel", false, {"TaskTwoCompleted"}},
+        PickupCase{"Gloves", 18, "ChimneyBlastLevel", false, {"TaskOneCompleted"}},
         PickupCase{"Gloves", 5, "BlackBathLevel", false, {}},
         PickupCase{"AriGlasses", 17, "ReverseReaction", false, {"TaskSixCompleted"}},
         PickupCase{"StoneSlabRed", 11, "HotSeatLevel", true, {}},  // never reaches the stone-slab step
@@ -151,6 +160,45 @@ TEST_F(MissionRoutingTest, TheLevelNineteenWireCutterSetsBothProgressFlags) {
   panel->CheckItemInLevel("WireCutter");
   EXPECT_TRUE(panel->isRedWireFirst);
   EXPECT_TRUE(panel->oilKerosinePlaced);
+}
+
+// The liquids of level 18 start the grab-sound emitter and ask for the liquid grab; a solid does not.
+TEST_F(MissionRoutingTest, TheLevelEighteenLiquidsPlayTheLiquidGrab) {
+  ASSERT_TRUE(engine::AudioEvents::Get(world).LoadBanksText(
+      R"({"buses": ["bus:/SFX"], "events": {"event:/Gameplay/Item_Grab": {"sound": "grab.wav", "bus": "bus:/SFX"}}})",
+      ".", "test banks"));
+  SoundManager* sound = SoundManager::Instance(world);
+  engine::AudioEmitter* grab = world.CreateGameObject("GrabSound")->AddComponent<engine::AudioEmitter>();
+  grab->eventPath = "event:/Gameplay/Item_Grab";
+  sound->DiffGrabSound = grab;
+  for (const char* item : {"RedBeaker", "GreenBeaker", "KerosineOil", "WireCutter"}) {
+    SCOPED_TRACE(item);
+    const bool liquid = std::string_view(item) != "WireCutter";
+    AtLevel(18, "ChimneyBlastLevel");
+    cues.clear();
+    grab->Stop();
+    grab->SetEnabled(false);
+    LookAt(Item(item));
+    panel->CheckItemInLevel(item);
+    EXPECT_EQ(Heard(SoundState::GrabLiquid), liquid);
+    EXPECT_EQ(grab->enabled(), liquid);
+    EXPECT_EQ(grab->IsPlaying(), liquid);
+  }
+}
+
+// The level script is found on the level content whether it is switched off or its object is.
+TEST_F(MissionRoutingTest, ASwitchedOffLevelScriptStillRunsItsStep) {
+  for (const bool objectInactive : {false, true}) {
+    SCOPED_TRACE(objectInactive ? "inactive object" : "disabled script");
+    AtLevel(1, "SerumXLevel");
+    script->calls.clear();
+    script->SetEnabled(objectInactive);
+    script->gameObject()->SetActive(!objectInactive);
+    EXPECT_EQ(MissionRouting::LevelScript(world, "SerumXLevel"), script);
+    LookAt(Item("SerumX"));
+    panel->CheckItemInLevel("SerumX");
+    EXPECT_EQ(script->calls, (std::vector<std::string>{"SerumXLevel.TaskOneCompleted"}));
+  }
 }
 
 struct PlacementCase {

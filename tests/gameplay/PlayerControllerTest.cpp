@@ -15,6 +15,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/walker/CharacterWalker.h"
 
 namespace game {
@@ -92,6 +93,30 @@ class PlayerControllerTest : public testing::PlayerFixture {
   PlayerController* player = nullptr;
   engine::Vec3 eye{0, 0, 0};
 };
+
+TEST_F(PlayerControllerTest, LookingFromOnePickableObjectToAnotherShowsTheSecondsInfo) {
+  ItemsBO saw;
+  saw.item = ItemType::Saw;
+  saw.itemPrefab.name = "items/Saw";
+  saw.info = "Cuts through planks";
+  ItemManager::Instance(world)->items.push_back(saw);
+  templates->templates["items/Saw"] = world.CreateTemplate("Saw");
+  engine::GameObject* hammer = Box("Hammer", "PickupObject", {0, 0, -1});  // ahead
+  engine::GameObject* sawBox = Box("Saw", "PickupObject", {-1, 0, 0});     // to the left
+  Tick(3);
+  ASSERT_EQ(player->objectInSight.Get(), hammer);
+
+  Face(90);
+  Tick();
+  EXPECT_EQ(player->objectInSight.Get(), sawBox) << "straight from one to the other, never none";
+  EXPECT_EQ(Hud()->lastMessages(), (std::deque<std::string>{"Breaks locks", "Cuts through planks"}));
+}
+
+TEST_F(PlayerControllerTest, TheCrosshairsOutlineIsSwitchedOffAtStart) {
+  const auto* outline = Panel()->interactionPoint->GetComponent<engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_FALSE(outline->enabled());
+}
 
 TEST_F(PlayerControllerTest, TheWalkerMovesAtTheSpeedTheEnergyAndTheCrouchAllow) {
   player->lowEnergy = true;

@@ -34,6 +34,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/services/analytics/MemoryAnalytics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/walker/CharacterWalker.h"
 
 namespace game::testing {
@@ -244,6 +245,7 @@ class PlayerFixture : public ::testing::Test {
     auto* panel = panelObject->AddComponent<ControlPanel>();
     panel->interactionPoint = Child(panelObject, "Crosshair");
     panel->interactionPoint->AddComponent<engine::Image>();
+    panel->interactionPoint->AddComponent<engine::Outline>();
     hud->controlPanelObj = panel;
     hud->offScreenIndicator = Child(root.get(), "OffScreenIndicator");
     hud->offScreenIndicator->SetActive(false);

@@ -14,6 +14,7 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/Transform.h"
 #include "platform/ui/Image.h"
@@ -207,6 +208,14 @@ TEST_F(UIManagerTest, TheCrouchKeyDoesNothingWhileItsButtonIsHidden) {
 
 namespace game {
 namespace {
+
+TEST_F(UIManagerTest, TheRealCrosshairsOutlineIsSwitchedOffOnceThePlayerStarts) {
+  StartLevel(3);
+  ASSERT_NE(panel->interactionPoint.Get(), nullptr);
+  const auto* outline = panel->interactionPoint->GetComponent<engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  EXPECT_FALSE(outline->enabled());
+}
 
 TEST_F(UIManagerTest, ACatchClosesTheInsetAndLeavesItsToggle) {
   StartLevel(3);

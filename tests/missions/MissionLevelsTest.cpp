@@ -213,6 +213,50 @@ TEST_F(MissionLevelsTest, ABeakerThrownAndTakenAgainDoesNotAdvanceTwice) {
   EXPECT_EQ(script->subObjectivesAdvanced(), 2);
 }
 
+// Throw() itself: the thrown item leaves its slot as it flies; a quarter second later the last
+// slot's item is in the hand.
+TEST_F(MissionLevelsTest, AfterAThrowTheLastSlotsItemComesToTheHand) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(9));
+  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker", "Use:GreenBeaker"}));
+  engine::GameObject* thrown = Held();
+  ASSERT_NE(thrown, nullptr);
+  ASSERT_EQ(thrown->name(), "GreenBeaker");
+  AimAt(player->transform()->position() + engine::Vec3(0, 0, 1.0f));
+  Press(engine::TouchControls::kThrow);
+  Seconds(0.4);  // past the throw's own delay: the beaker flies
+  EXPECT_EQ(inventory->assignedItem, (std::vector<std::string>{"RedBeaker"}));
+  EXPECT_EQ(Held(), nullptr);
+  Seconds(0.3);
+  ASSERT_NE(Held(), nullptr);
+  EXPECT_EQ(Held()->name(), "RedBeaker");
+  EXPECT_TRUE(Held()->activeInHierarchy());
+  EXPECT_TRUE(player->objectInHand);
+}
+
+// A revive replaces the characters, not the level: the script keeps its steps and goes on from them.
+TEST_F(MissionLevelsTest, AReviveLeavesTheLevelScriptsProgressAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(9));
+  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
+  const engine::Ref<MissionLevel> before(script);
+  const std::vector<std::string> steps = script->StepsDone();
+  const int advanced = script->subObjectivesAdvanced();
+  ASSERT_FALSE(steps.empty());
+
+  manager->Respawn();
+  for (engine::GameObject* other : {manager->enemyCharacter.Get(), manager->dogCharacter.Get()})
+    if (other) other->SetActive(false);
+  Seconds(0.5);
+  player = manager->playerCharacter->GetComponentInChildren<PlayerController>(true);
+  ASSERT_NE(player, nullptr);
+
+  ASSERT_EQ(before.Get(), script);
+  EXPECT_EQ(manager->currentLevelObject->GetComponent<MissionLevel>(), script);
+  EXPECT_EQ(script->StepsDone(), steps);
+  EXPECT_EQ(script->subObjectivesAdvanced(), advanced);
+  ASSERT_NO_FATAL_FAILURE(Play({"Use:GreenBeaker"}));
+  EXPECT_EQ(script->subObjectivesAdvanced(), advanced + 1);
+}
+
 struct ThrowCase {
   int level;
   Actions take;

@@ -97,6 +97,24 @@ TEST_F(AdsManagerStartupTest, EachReadyAdapterGetsTheConsentAndALoad) {
   }
 }
 
+// Each ready adapter loads; the ad whose load completes last is the one shown.
+TEST_F(AdsManagerStartupTest, WithTwoReadyAdaptersTheLastCompletedAdIsHeld) {
+  engine::Log::Capture log;
+  sdk->adapters = engine::AdapterStates{{"Mediation", {true, ""}}, {"Network", {true, ""}}};
+  sdk->Push(engine::ScriptedAd::Complete);
+  sdk->Push(engine::ScriptedAd::Skipped);
+  const size_t loadsBefore = sdk->loadRequests();
+  ads->InitializeAds.Raise();
+  ASSERT_TRUE(TickUntil([&] { return log.Count("Rewarded ad loaded with response") == 2; }));
+  const std::string last = std::string(engine::ScriptedAdsSdk::kAdapterName) + " load " + std::to_string(loadsBefore + 2);
+  EXPECT_EQ(log.Count("Rewarded ad loaded with response : " + last), 1u);
+  ASSERT_TRUE(ads->RewardedAdReady());
+
+  ads->ShowRewardedAds();
+  ASSERT_TRUE(TickUntil([&] { return log.Contains("Rewarded ad dismissed"); }));
+  EXPECT_EQ(log.Count("Rewarded ad received reward"), 0u) << "the skipped ad, loaded last, was the one shown";
+}
+
 TEST_F(AdsManagerStartupTest, TheAdaptersConsentFollowsTheAnswerToTheTerms) {
   struct Case {
     const char* name;

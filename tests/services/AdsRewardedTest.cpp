@@ -61,6 +61,10 @@ TEST_F(AdsRewardedTest, AWatchedAdCreditsOnlyTheMarkedScreenAndTheGameIsSilentWh
   for (const char* line : {"Rewarded ad loaded with response", "Rewarded ad displayed", "Rewarded ad received reward",
                            "Rewarded ad dismissed"})
     EXPECT_EQ(log.Count(line), 1u) << line;
+  // The load line carries the SDK's own response text, not the unit id.
+  EXPECT_EQ(log.Count("Rewarded ad loaded with response : " + std::string(engine::ScriptedAdsSdk::kAdapterName) + " load " +
+                      std::to_string(loadsBefore + 1)),
+            1u);
 }
 
 TEST_F(AdsRewardedTest, FocusComingBackDuringAnAdKeepsTheGameSilentUntilItCloses) {

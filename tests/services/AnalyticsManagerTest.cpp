@@ -133,7 +133,12 @@ TEST_F(AnalyticsManagerTest, EventsAreSentUnderTheExactNamesOfTheConsts) {
                            "Daily_Reward_ClaimNext_Ad", "Daily_Reward_2x_Ad"}));
 }
 
+// The version is the build's own: the broker's copy and the start event both report it, whatever a
+// scene may have written into the broker.
 TEST_F(AnalyticsManagerTest, GameStartEventSendsTheApplicationVersion) {
+  EXPECT_EQ(ads->ProductVersion, PRANKHOUSE_BUILD_VERSION);
+  EXPECT_EQ(ads->PackageName, PRANKHOUSE_BUILD_IDENTIFIER);
+  EXPECT_FALSE(ads->ProductName.empty());
   ads->ProductVersion = "1.4.2";
   Start();
   Ticks(5);
@@ -143,7 +148,7 @@ TEST_F(AnalyticsManagerTest, GameStartEventSendsTheApplicationVersion) {
   EXPECT_EQ(records[0].name, "app_open");
   ASSERT_EQ(records[0].parameters.size(), 1u);
   EXPECT_EQ(records[0].parameters[0].name, "app_open");
-  EXPECT_EQ(records[0].parameters[0].value, engine::AnalyticsValue(std::string("1.4.2")));
+  EXPECT_EQ(records[0].parameters[0].value, engine::AnalyticsValue(std::string(PRANKHOUSE_BUILD_VERSION)));
 }
 
 TEST_F(AnalyticsManagerTest, EventLogsGoToTheEngineChannelOnlyWhileOnline) {

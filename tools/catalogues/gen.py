@@ -83,7 +83,9 @@ def item_template(kind, parts):
         "components": [{"type": "BoxCollider", "center": r4([(a + b) / 2 for a, b in zip(lo, hi)]),
                         "size": r4([max(b - a, 0.01) for a, b in zip(lo, hi)])},
                        {"type": "InteractableObjects",
-                        "animationObject": "DoublePickupObject" if kind in TWO_HANDED else "SinglePickupObject"}],
+                        "animationObject": "DoublePickupObject" if kind in TWO_HANDED else "SinglePickupObject",
+                        # where the carried item sits in the hand: both hands low ahead, one hand to the right
+                        "positionOffset": [0, 0.345, 0.2] if kind in TWO_HANDED else [0.14, 0.34, -0.2]}],
         "children": children,
     }
 

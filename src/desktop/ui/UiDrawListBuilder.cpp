@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/input/TouchButton.h"
@@ -171,6 +172,17 @@ void UiDrawListBuilder::AddImage(const Image& image, const UiRect& rect, const S
   command.clip = state.clip;
   command.source = image.gameObject();
   command.sprite = image.sprite;
+  // An enabled outline: the same shape behind the image, shifted to each diagonal.
+  if (const Outline* outline = image.gameObject()->GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
+    const Vec2 d = outline->effectDistance;
+    for (const Vec2 shift : {Vec2(d.x, d.y), Vec2(-d.x, d.y), Vec2(d.x, -d.y), Vec2(-d.x, -d.y)}) {
+      UiDrawCommand behind = command;
+      for (UiVertex& v : behind.vertices) v.position += shift;
+      behind.color = outline->effectColor;
+      behind.color.a *= state.alpha;
+      if (Visible(behind)) out_->push_back(std::move(behind));
+    }
+  }
   if (Visible(command)) out_->push_back(std::move(command));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/FreesCursor.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -27,6 +28,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   registry.Register<ScrollRect>("ScrollRect");
   registry.Register<CanvasGroup>("CanvasGroup");
   registry.Register<Mask>("Mask");
+  registry.Register<Outline>("Outline");
   registry.Register<GridLayout>("GridLayout");
   registry.Register<FreesCursor>("FreesCursor");
 }

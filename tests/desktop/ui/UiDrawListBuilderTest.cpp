@@ -15,6 +15,7 @@
 #include "platform/input/TouchButton.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -74,6 +75,26 @@ TEST_F(UiDrawListTest, ImageDrawsItsRectWithItsColourAndSprite) {
   ExpectColor(commands[0].color, {1, 0, 0, 0.5f});
   EXPECT_EQ(commands[0].sprite, "ui/panel.png");
   ExpectRect(commands[0].clip, {{0, 0}, {800, 600}});
+}
+
+// An enabled outline draws the shape four times behind the image, shifted to the diagonals.
+TEST_F(UiDrawListTest, AnEnabledOutlineDrawsBehindTheImageAndADisabledOneNothing) {
+  GameObject* crosshair = ui.Panel("Crosshair", {100, 100}, {20, 20});
+  Outline* outline = crosshair->AddComponent<Outline>();
+  outline->effectColor = {0, 0, 0, 0.75f};
+  outline->effectDistance = {2, -2};
+  auto commands = Build();
+  ASSERT_EQ(commands.size(), 5u);
+  ExpectRect(commands[0].Bounds(), {{102, 98}, {122, 118}});
+  ExpectRect(commands[3].Bounds(), {{98, 102}, {118, 122}});
+  for (int i = 0; i < 4; ++i) ExpectColor(commands[i].color, {0, 0, 0, 0.75f});
+  ExpectColor(commands[4].color, crosshair->GetComponent<Image>()->color);
+  ExpectRect(commands[4].Bounds(), {{100, 100}, {120, 120}});
+
+  outline->SetEnabled(false);
+  commands = Build();
+  ASSERT_EQ(commands.size(), 1u);
+  ExpectRect(commands[0].Bounds(), {{100, 100}, {120, 120}});
 }
 
 TEST_F(UiDrawListTest, FilledImageDrawsOnlyItsFill) {

@@ -46,7 +46,8 @@ struct AdPaidValue {
 /// What a rewarded ad reports. An SDK calls these on a thread of its own, never the main
 /// thread: a consumer posts what touches the game to World::mainThread() (see OnMainThread).
 struct RewardedAdCallbacks {
-  std::function<void()> onLoaded;
+  /// Receives the provider's own response text for the loaded ad.
+  std::function<void(const std::string& response)> onLoaded;
   std::function<void(const AdError&)> onLoadFailed;
   std::function<void()> onOpened;
   std::function<void()> onClosed;

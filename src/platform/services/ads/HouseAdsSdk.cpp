@@ -18,8 +18,8 @@ void HouseAdsSdk::Initialize(std::function<void(const AdapterStates&)> done) {
 void HouseAdsSdk::LoadRewarded(const std::string& unitId) {
   Log::Debug("ads", "house ad: loading for unit \"", unitId, "\"");
   After(options_.loadSeconds, [this] { loaded_ = true; },
-        [](const RewardedAdCallbacks& c) {
-          if (c.onLoaded) c.onLoaded();
+        [response = std::string(kAdapterName) + ": " + options_.title](const RewardedAdCallbacks& c) {
+          if (c.onLoaded) c.onLoaded(response);
         });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/services/ads/ScriptedAdsSdk.h"
 
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -42,8 +43,8 @@ void ScriptedAdsSdk::LoadRewarded(const std::string& unitId) {
     case ScriptedAd::Skipped:
     case ScriptedAd::ShowFail:
       After(loadSeconds_, [this, outcome] { loaded_ = outcome; },
-            [](const RewardedAdCallbacks& c) {
-              if (c.onLoaded) c.onLoaded();
+            [response = std::string(kAdapterName) + " load " + std::to_string(loads_)](const RewardedAdCallbacks& c) {
+              if (c.onLoaded) c.onLoaded(response);
             });
       return;
   }

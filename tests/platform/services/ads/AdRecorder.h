@@ -13,7 +13,7 @@ class AdRecorder {
  public:
   RewardedAdCallbacks Callbacks() {
     RewardedAdCallbacks c;
-    c.onLoaded = [this] { Add("loaded"); };
+    c.onLoaded = [this](const std::string&) { Add("loaded"); };
     c.onLoadFailed = [this](const AdError& e) { Add("load failed " + std::to_string(e.code)); };
     c.onOpened = [this] { Add("opened"); };
     c.onClosed = [this] { Add("closed"); };

@@ -18,7 +18,7 @@ TEST(MainThreadAdCallbacksTest, CallbacksFromAWorkerThreadRunOnTheMainThreadInOr
   const RewardedAdCallbacks posted = OnMainThread(world.mainThread(), recorder.Callbacks());
 
   std::thread sdk([&posted] {
-    posted.onLoaded();
+    posted.onLoaded("response");
     posted.onOpened();
     {
       const AdPaidValue value{1500, "USD", AdPrecision::Precise};  // gone before the drain
