@@ -153,6 +153,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.help = true;
       continue;
     }
+    if (name == "--version") {
+      result.version = true;
+      continue;
+    }
     const Flag* flag = nullptr;
     for (const Flag& f : Flags())
       if (name == f.name) flag = &f;
@@ -195,6 +199,7 @@ std::string Usage() {
     for (size_t pad = left.size(); pad < 24; ++pad) out << ' ';
     out << ' ' << f.help << '\n';
   }
+  out << "  --version                print the version and exit\n";
   out << "  --help                   show this text\n";
   return out.str();
 }

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopRunner.h"
 #include "desktop/audio/SdlMixerAudio.h"
+#include "platform/BuildInfo.h"
 #include "desktop/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.help) {
     std::cout << app::Usage();
+    return 0;
+  }
+  if (parsed.version) {
+    std::cout << "prankhouse " << engine::BuildInfo::Version() << "\n";
     return 0;
   }
   app::Application application(parsed.options);
