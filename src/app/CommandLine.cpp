@@ -72,7 +72,7 @@ const std::vector<Flag>& Flags() {
          o.dataDir = v;
          return !v.empty();
        }},
-      {"--content", "DIR", "content directory (default: the one the game was built with)",
+      {"--content", "DIR", "content directory (default: share/prankhouse of the installed game, else the one it was built with)",
        [](Options& o, const std::string& v) {
          o.contentDir = v;
          return !v.empty();
