@@ -154,6 +154,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     if (name == "--version") {
+      if (inlineValue) {
+        result.error = "--version takes no value";
+        return result;
+      }
       result.version = true;
       continue;
     }
