@@ -13,7 +13,10 @@ SOAK_KILLS ?= 2000
 # Warnings are errors in CI (CI=true), so a new warning cannot land unseen.
 WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: all deps build play test test-sanitize bench fuzz soak clean
+# `make install PREFIX=…`: the installed layout (PREFIX/games/prankhouse, PREFIX/share/prankhouse, …).
+PREFIX ?= /usr/local
+
+.PHONY: all deps build play test test-sanitize bench fuzz soak install package package-check clean
 
 all: build
 
@@ -53,6 +56,19 @@ soak: build
 	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS) --target prankhouse
 	@scripts/soak build/prankhouse build-sanitize/prankhouse $(SOAK_SECONDS) $(SOAK_KILLS)
+
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# The Debian package, build/prankhouse_<version>_<arch>.deb.
+package: build
+	cd build && cpack -G DEB
+	@ls build/prankhouse_*.deb
+
+# The package installed into a fresh dpkg root and played, removed again, and Debian's checker.
+package-check: package
+	tests/package/package_install.sh build $$(ls build/prankhouse_*.deb | tail -n 1)
+	lintian --fail-on error $$(ls build/prankhouse_*.deb | tail -n 1)
 
 clean:
 	rm -rf build build-dev build-debug build-sanitize build-fuzz

@@ -24,6 +24,7 @@
 #include "platform/WallClock.h"
 #include "platform/anim/ClipLibrary.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/input/TouchControls.h"
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -67,9 +68,11 @@ Application::~Application() {
 
 bool Application::Start(PlatformBackends backends) {
   if (auto level = engine::Log::ParseLevel(options_.logLevel)) engine::Log::SetLevel(*level);
-  dataDir_ = engine::DataDirectory::Resolve(options_.dataDir);
-  engine::Log::OpenFile(dataDir_ / "prankhouse.log");
-  engine::Log::Info("app", "data directory ", dataDir_.string());
+  using Kind = engine::DataDirectory::Kind;
+  dataDir_ = engine::DataDirectory::Resolve(options_.dataDir, Kind::Data);
+  configDir_ = engine::DataDirectory::Resolve(options_.dataDir, Kind::Config);
+  engine::Log::OpenFile(engine::DataDirectory::Resolve(options_.dataDir, Kind::State) / "prankhouse.log");
+  engine::Log::Info("app", "data directory ", dataDir_.string(), ", settings in ", configDir_.string());
 
   world_ = std::make_unique<engine::World>();
   auto clock = std::make_unique<ShiftedWallClock>();
@@ -81,7 +84,8 @@ bool Application::Start(PlatformBackends backends) {
   world_->SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(
       engine::SqlitePreferenceStore::FileIn(dataDir_)));
 
-  contentDir_ = options_.contentDir.value_or(PRANKHOUSE_CONTENT_DIR);
+  contentDir_ = options_.contentDir.value_or(engine::ContentRoot::Default());
+  engine::Log::Info("app", "content directory ", contentDir_.string());
   engine::ClipLibrary::SetContentRoot(contentDir_);
   InstallServices(*world_, options_, dataDir_, contentDir_, std::move(backends));
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);

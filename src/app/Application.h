@@ -58,12 +58,15 @@ class Application {
   const GameReport* gameReport() const { return gameReport_.get(); }
   const Options& options() const { return options_; }
   const std::filesystem::path& dataDirectory() const { return dataDir_; }
+  /// Where the player's settings (the controls) live: the data directory under --data-dir.
+  const std::filesystem::path& configDirectory() const { return configDir_; }
   /// Writes the JSON report where --report says (nothing without it). False when it cannot be written.
   bool WriteReport() const;
 
  private:
   Options options_;
   std::filesystem::path dataDir_;
+  std::filesystem::path configDir_;
   std::filesystem::path contentDir_;
   std::map<std::string, double> reportNumbers_;
   std::unique_ptr<engine::World> world_;

@@ -72,7 +72,7 @@ const std::vector<Flag>& Flags() {
          o.dataDir = v;
          return !v.empty();
        }},
-      {"--content", "DIR", "content directory (default: the one the game was built with)",
+      {"--content", "DIR", "content directory (default: share/prankhouse of the installed game, else the one it was built with)",
        [](Options& o, const std::string& v) {
          o.contentDir = v;
          return !v.empty();
@@ -153,6 +153,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.help = true;
       continue;
     }
+    if (name == "--version") {
+      if (inlineValue) {
+        result.error = "--version takes no value";
+        return result;
+      }
+      result.version = true;
+      continue;
+    }
     const Flag* flag = nullptr;
     for (const Flag& f : Flags())
       if (name == f.name) flag = &f;
@@ -195,6 +203,7 @@ std::string Usage() {
     for (size_t pad = left.size(); pad < 24; ++pad) out << ' ';
     out << ' ' << f.help << '\n';
   }
+  out << "  --version                print the version and exit\n";
   out << "  --help                   show this text\n";
   return out.str();
 }

@@ -35,6 +35,7 @@ struct Options {
 struct ParseResult {
   Options options;
   bool help = false;
+  bool version = false;  // --version: print the build's version and exit
   std::string error;  // set when the command line is wrong
 };
 

@@ -86,7 +86,7 @@ bool DesktopRunner::OpenWindow() {
   auto& controls = engine::TouchControls::Get(app_.world());
   if (!controls.source()) {
     auto input = std::make_unique<engine::DesktopInput>(
-        engine::InputSettings::Load(engine::InputSettings::FileIn(app_.dataDirectory())));
+        engine::InputSettings::Load(engine::InputSettings::FileIn(app_.configDirectory())));
     input_ = input.get();
     controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
     controls.SetDevice(input->device());

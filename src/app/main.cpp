@@ -7,6 +7,7 @@
 #include "app/DesktopRunner.h"
 #include "desktop/audio/SdlMixerAudio.h"
 #include "desktop/services/DesktopServices.h"
+#include "platform/services/app/ApplicationInfo.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.help) {
     std::cout << app::Usage();
+    return 0;
+  }
+  if (parsed.version) {
+    std::cout << "prankhouse " << engine::ThisApplication().version << "\n";
     return 0;
   }
   app::Application application(parsed.options);

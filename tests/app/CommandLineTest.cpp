@@ -29,6 +29,14 @@ TEST(CommandLineTest, DefaultsWithoutFlags) {
   EXPECT_EQ(r.options.scene, "Boot");
   EXPECT_FALSE(r.options.frames);
   EXPECT_FALSE(r.help);
+  EXPECT_FALSE(r.version);
+}
+
+TEST(CommandLineTest, VersionIsASwitchBesideTheOtherFlags) {
+  const ParseResult r = ParseCommandLine({"--headless", "--version"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_TRUE(r.version);
+  EXPECT_NE(ParseCommandLine({"--version=1"}).error, "");
 }
 
 TEST(CommandLineTest, RefusesBadCommandLines) {
@@ -64,7 +72,7 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
-                           "--data-dir", "--log-level", "--help", "--screenshot", "--windowed"})
+                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

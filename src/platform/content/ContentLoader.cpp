@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/content/ContentBuilder.h"
+#include "platform/content/ContentRoot.h"
 #include "platform/content/JsonContent.h"
 #include "platform/content/TemplateAsset.h"
 
@@ -59,13 +60,7 @@ ContentLoader::~ContentLoader() {
   if (world_.GetService<TemplateSource>() == this) world_.SetService<TemplateSource>(nullptr);
 }
 
-fs::path ContentLoader::DefaultRoot() {
-#ifdef PRANKHOUSE_CONTENT_DIR
-  return PRANKHOUSE_CONTENT_DIR;
-#else
-  return "content";
-#endif
-}
+fs::path ContentLoader::DefaultRoot() { return ContentRoot::Default(); }
 
 std::optional<ContentValue> ContentLoader::ParseJson(std::string_view text, std::string& error) {
   return ParseJsonContent(text, error);

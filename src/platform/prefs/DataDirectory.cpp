@@ -34,21 +34,41 @@ std::filesystem::path HomeDirectory() {
   return current;
 }
 
+struct KindFolders {
+  const char* variable;  // the XDG variable naming the base folder
+  const char* fallback;  // the base folder under $HOME when the variable is not usable
+  const char* what;      // for the error line
+};
+
+KindFolders FoldersOf(DataDirectory::Kind kind) {
+  switch (kind) {
+    case DataDirectory::Kind::Config:
+      return {"XDG_CONFIG_HOME", ".config", "settings"};
+    case DataDirectory::Kind::State:
+      return {"XDG_STATE_HOME", ".local/state", "log"};
+    case DataDirectory::Kind::Data:
+      break;
+  }
+  return {"XDG_DATA_HOME", ".local/share", "data"};
+}
+
 }  // namespace
 
-std::filesystem::path DataDirectory::Resolve(const std::optional<std::filesystem::path>& flag) {
+std::filesystem::path DataDirectory::Resolve(const std::optional<std::filesystem::path>& flag, Kind kind) {
+  const KindFolders folders = FoldersOf(kind);
   std::filesystem::path directory;
   if (flag && !flag->empty()) {
     directory = *flag;
-  } else if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME")) {
+  } else if (auto xdg = AbsoluteFromEnvironment(folders.variable)) {
     directory = *xdg / kAppFolder;
   } else {
-    directory = HomeDirectory() / ".local" / "share" / kAppFolder;
+    directory = HomeDirectory() / folders.fallback / kAppFolder;
   }
 
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
-  if (ec) Log::Error("prefs", "cannot create the data directory ", directory.string(), ": ", ec.message());
+  if (ec)
+    Log::Error("prefs", "cannot create the ", folders.what, " directory ", directory.string(), ": ", ec.message());
   return directory;
 }
 

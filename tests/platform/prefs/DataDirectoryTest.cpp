@@ -45,6 +45,37 @@ TEST(DataDirectoryTest, PicksTheFlagThenXdgDataHomeThenHome) {
   }
 }
 
+// Settings and logs have their own XDG folders; --data-dir keeps everything in one place.
+TEST(DataDirectoryTest, EachKindHasItsXdgFolderUnlessTheFlagIsGiven) {
+  test::TempFolder scratch;
+  const std::string root = scratch.Path().string();
+  using Kind = DataDirectory::Kind;
+  struct Case {
+    Kind kind;
+    const char* variable;
+    fs::path withoutVariable;
+  };
+  const Case cases[] = {
+      {Kind::Data, "XDG_DATA_HOME", scratch / "home" / ".local/share/prankhouse"},
+      {Kind::Config, "XDG_CONFIG_HOME", scratch / "home" / ".config/prankhouse"},
+      {Kind::State, "XDG_STATE_HOME", scratch / "home" / ".local/state/prankhouse"},
+  };
+  ScopedEnv home("HOME", root + "/home");
+  ScopedEnv data("XDG_DATA_HOME", std::nullopt);
+  ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv state("XDG_STATE_HOME", std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    EXPECT_EQ(DataDirectory::Resolve(std::nullopt, c.kind), c.withoutVariable);
+    EXPECT_TRUE(fs::is_directory(c.withoutVariable));
+    {
+      ScopedEnv xdg(c.variable, root + "/" + c.variable);
+      EXPECT_EQ(DataDirectory::Resolve(std::nullopt, c.kind), scratch / c.variable / "prankhouse");
+      EXPECT_EQ(DataDirectory::Resolve(scratch / "flagged", c.kind), scratch / "flagged");
+    }
+  }
+}
+
 TEST(DataDirectoryTest, ReturnsThePathAndLogsWhenItCannotBeCreated) {
   test::TempFolder scratch;
   std::ofstream(scratch / "file") << "in the way";
@@ -53,6 +84,8 @@ TEST(DataDirectoryTest, ReturnsThePathAndLogsWhenItCannotBeCreated) {
   Log::Capture log;
   EXPECT_EQ(DataDirectory::Resolve(wanted), wanted);
   EXPECT_EQ(log.Count("[error] [prefs] cannot create the data directory " + wanted.string()), 1u);
+  EXPECT_EQ(DataDirectory::Resolve(wanted, DataDirectory::Kind::State), wanted);
+  EXPECT_EQ(log.Count("[error] [prefs] cannot create the log directory " + wanted.string()), 1u);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 
 #include <utility>
 
-#ifndef PRANKHOUSE_CONTENT_DIR
-#define PRANKHOUSE_CONTENT_DIR "content"
-#endif
+#include "platform/content/ContentRoot.h"
 
 namespace engine {
 
 namespace {
 
 std::filesystem::path& Current() {
-  static std::filesystem::path path = std::filesystem::path(PRANKHOUSE_CONTENT_DIR) / "StreamingAssets";
+  static std::filesystem::path path = ContentRoot::Default() / "StreamingAssets";
   return path;
 }
 
