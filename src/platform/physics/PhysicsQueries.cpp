@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/GameObject.h"
@@ -226,6 +228,126 @@ const btConvexShape* ConvexShapeOf(const ColliderRecord* r) {
   return static_cast<const btConvexShape*>(r->shape.get());
 }
 
+
+// --- Shape sweeps ---------------------------------------------------------------------------------
+// Bullet's convexSweepTest, with candidates that provably stay apart rejected before the costly
+// conservative advancement (which answers "no hit" for them anyway): a separating plane through a
+// mesh triangle or a box face that the swept shape never comes near.
+
+// Closer than this along a separating axis, the detailed test decides (it reports a hit within
+// a millimetre).
+constexpr btScalar kClearance = btScalar(0.004);
+
+struct SweptShape {
+  const btConvexShape* shape;
+  btTransform from, to;
+
+  // Whether the shape, all along the sweep, stays more than the clearance beyond [lo, hi] on `axis`.
+  bool ClearOf(const btVector3& axis, btScalar lo, btScalar hi) const {
+    const btMatrix3x3& basis = from.getBasis();
+    const btScalar centre = axis.dot(from.getOrigin());
+    const btScalar top = centre + axis.dot(basis * shape->localGetSupportingVertex(axis * basis));
+    const btScalar bottom = centre + axis.dot(basis * shape->localGetSupportingVertex(-axis * basis));
+    const btScalar shift = axis.dot(to.getOrigin() - from.getOrigin());
+    return std::min(bottom, bottom + shift) > hi + kClearance || std::max(top, top + shift) < lo - kClearance;
+  }
+};
+
+bool BoxClear(const SweptShape& swept, const btBoxShape& box, const btTransform& world) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  for (int i = 0; i < 3; ++i) {
+    const btVector3 axis = world.getBasis().getColumn(i);
+    const btScalar centre = axis.dot(world.getOrigin());
+    if (swept.ClearOf(axis, centre - half[i], centre + half[i])) return true;
+  }
+  return false;
+}
+
+// Casts against one mesh's triangles, as Bullet does, skipping triangles whose plane separates.
+struct MeshCast final : btTriangleConvexcastCallback {
+  MeshCast(const SweptShape& s, btCollisionWorld::ConvexResultCallback& c, const btCollisionObject* o,
+           const btTransform& world, btScalar margin)
+      : btTriangleConvexcastCallback(s.shape, s.from, s.to, world, margin), swept(s), callback(c), object(o) {}
+
+  void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+    const btVector3 a = m_triangleToWorld * triangle[0];
+    const btVector3 normal = (m_triangleToWorld * triangle[1] - a).cross(m_triangleToWorld * triangle[2] - a);
+    const btScalar length = normal.length();
+    if (length > btScalar(1e-9)) {
+      const btVector3 unit = normal / length;
+      const btScalar plane = unit.dot(a);
+      if (swept.ClearOf(unit, plane - m_triangleCollisionMargin, plane + m_triangleCollisionMargin)) return;
+    }
+    btTriangleConvexcastCallback::processTriangle(triangle, partId, triangleIndex);
+  }
+
+  btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int partId,
+                     int triangleIndex) override {
+    if (fraction > callback.m_closestHitFraction) return fraction;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = partId;
+    info.m_triangleIndex = triangleIndex;
+    btCollisionWorld::LocalConvexResult result(object, &info, normal, point, fraction);
+    return callback.addSingleResult(result, true);
+  }
+
+  const SweptShape& swept;
+  btCollisionWorld::ConvexResultCallback& callback;
+  const btCollisionObject* object;
+};
+
+void CastAgainst(const SweptShape& swept, const btCollisionObject& object, btCollisionWorld::ConvexResultCallback& callback) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  const btTransform& world = object.getWorldTransform();
+  if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+    auto* mesh = const_cast<btBvhTriangleMeshShape*>(static_cast<const btBvhTriangleMeshShape*>(shape));
+    const btTransform inverse = world.inverse();
+    MeshCast cast(swept, callback, &object, world, mesh->getMargin());
+    cast.m_hitFraction = callback.m_closestHitFraction;
+    cast.m_allowedPenetration = 0;
+    btVector3 boxMin, boxMax;
+    swept.shape->getAabb(btTransform(inverse.getBasis() * swept.to.getBasis()), boxMin, boxMax);
+    mesh->performConvexcast(&cast, inverse * swept.from.getOrigin(), inverse * swept.to.getOrigin(), boxMin, boxMax);
+    return;
+  }
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && BoxClear(swept, *static_cast<const btBoxShape*>(shape), world))
+    return;
+  btCollisionWorld::objectQuerySingle(swept.shape, swept.from, swept.to, const_cast<btCollisionObject*>(&object),
+                                      shape, world, callback, 0);
+}
+
+struct SweepWalk final : btBroadphaseRayCallback {
+  SweepWalk(const SweptShape& s, btCollisionWorld::ConvexResultCallback& c) : swept(s), callback(c) {
+    const btVector3 path = s.to.getOrigin() - s.from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(path);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback.m_closestHitFraction == 0) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (callback.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) CastAgainst(swept, *object, callback);
+    return true;
+  }
+
+  const SweptShape& swept;
+  btCollisionWorld::ConvexResultCallback& callback;
+};
+
+// The shape keeps its rotation along the sweep.
+void SweepShape(const PhysicsScene& scene, const btConvexShape& shape, const btTransform& from, const btVector3& to,
+                btCollisionWorld::ConvexResultCallback& callback) {
+  const SweptShape swept{&shape, from, btTransform(from.getBasis(), to)};
+  btVector3 lo, hi;
+  shape.getAabb(btTransform(from.getRotation()), lo, hi);
+  SweepWalk walk(swept, callback);
+  scene.dynamics().getBroadphase()->rayTest(from.getOrigin(), to, walk, lo, hi);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsQueries::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -261,7 +383,7 @@ std::optional<RaycastHit> PhysicsQueries::SphereCast(const Vec3& origin, float r
   const btVector3 from = ToBt(origin), to = from + d * length;
   const Filter filter{scene_, nullptr, layerMask, queryTriggers};
   SweepVisitor visitor(filter, d, false);
-  scene_.dynamics().convexSweepTest(&sphere, Translation(from), Translation(to), visitor);
+  SweepShape(scene_, sphere, Translation(from), to, visitor);
   if (!visitor.hit) return std::nullopt;
   return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
 }
@@ -290,8 +412,7 @@ std::optional<RaycastHit> PhysicsQueries::Sweep(const Collider& self, const Vec3
   const btVector3 offset = quatRotate(rotation, r->offset);
   const Filter filter{scene_, r, 0, false};
   SweepVisitor visitor(filter, (end - start) / length, true);
-  scene_.dynamics().convexSweepTest(shape, btTransform(rotation, start + offset), btTransform(rotation, end + offset),
-                                    visitor);
+  SweepShape(scene_, *shape, btTransform(rotation, start + offset), end + offset, visitor);
   if (!visitor.hit) return std::nullopt;
   return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
 }
