@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/GameObject.h"
@@ -226,6 +230,166 @@ const btConvexShape* ConvexShapeOf(const ColliderRecord* r) {
   return static_cast<const btConvexShape*>(r->shape.get());
 }
 
+
+// --- Shape sweeps ---------------------------------------------------------------------------------
+// Bullet's convexSweepTest, with candidates that provably stay apart rejected before the costly
+// conservative advancement (which answers "no hit" for them anyway, or none nearer than the
+// nearest so far): a separating plane of a mesh triangle or a box face that the swept shape never
+// comes near.
+
+// Closer than this along a separating axis, the detailed test decides (it reports a hit within
+// a millimetre).
+constexpr btScalar kClearance = btScalar(0.004);
+
+struct SweptShape {
+  SweptShape(const btConvexShape& s, const btTransform& f, const btTransform& t) : shape(&s), from(f), to(t) {
+    // Capsules and spheres reach along an axis in closed form; other shapes ask their support.
+    if (s.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+      const auto& capsule = static_cast<const btCapsuleShape&>(s);
+      spine = f.getBasis().getColumn(capsule.getUpAxis());
+      halfLength = capsule.getHalfHeight();
+      radius = capsule.getRadius();
+    } else if (s.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      radius = static_cast<const btSphereShape&>(s).getRadius();
+    }
+  }
+
+  // Whether the shape, along the first `fraction` of the sweep (a nearer hit makes the rest moot),
+  // stays more than the clearance beyond [lo, hi] on `axis`.
+  bool ClearOf(const btVector3& axis, btScalar lo, btScalar hi, btScalar fraction) const {
+    const btScalar centre = axis.dot(from.getOrigin());
+    const btScalar shift = axis.dot(to.getOrigin() - from.getOrigin()) * fraction;
+    btScalar bottom, top;
+    if (radius >= 0) {
+      const btScalar reach = std::fabs(axis.dot(spine)) * halfLength + radius;
+      bottom = centre - reach;
+      top = centre + reach;
+    } else {
+      const btMatrix3x3& basis = from.getBasis();
+      bottom = centre + axis.dot(basis * shape->localGetSupportingVertex(-axis * basis));
+      top = centre + axis.dot(basis * shape->localGetSupportingVertex(axis * basis));
+    }
+    return std::min(bottom, bottom + shift) > hi + kClearance || std::max(top, top + shift) < lo - kClearance;
+  }
+
+  const btConvexShape* shape;
+  btTransform from, to;
+  btVector3 spine{0, 0, 0};
+  btScalar halfLength = 0, radius = -1;
+};
+
+bool BoxClear(const SweptShape& swept, const btBoxShape& box, const btTransform& world, btScalar fraction) {
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  for (int i = 0; i < 3; ++i) {
+    const btVector3 axis = world.getBasis().getColumn(i);
+    const btScalar centre = axis.dot(world.getOrigin());
+    if (swept.ClearOf(axis, centre - half[i], centre + half[i], fraction)) return true;
+  }
+  return false;
+}
+
+// The triangle's plane, then the outward normals of its edges within that plane (which part a
+// large floor's triangles outside the shape's reach).
+bool TriangleClear(const SweptShape& swept, const btVector3 (&v)[3], btScalar margin, btScalar fraction) {
+  const btVector3 normal = (v[1] - v[0]).cross(v[2] - v[0]);
+  const btScalar length = normal.length();
+  if (!(length > btScalar(1e-9))) return false;
+  const btVector3 unit = normal / length;
+  const btScalar plane = unit.dot(v[0]);
+  if (swept.ClearOf(unit, plane - margin, plane + margin, fraction)) return true;
+  for (int i = 0; i < 3; ++i) {
+    const btVector3& a = v[i];
+    const btVector3& b = v[(i + 1) % 3];
+    const btVector3 out = (b - a).cross(unit);
+    const btScalar outLength = out.length();
+    if (!(outLength > btScalar(1e-9))) continue;
+    const btVector3 axis = out / outLength;
+    const btScalar edge = axis.dot(a), opposite = axis.dot(v[(i + 2) % 3]);
+    if (swept.ClearOf(axis, std::min(edge, opposite) - margin, std::max(edge, opposite) + margin, fraction)) return true;
+  }
+  return false;
+}
+
+// Casts against one mesh's triangles, as Bullet does, skipping triangles whose plane separates.
+struct MeshCast final : btTriangleConvexcastCallback {
+  MeshCast(const SweptShape& s, btCollisionWorld::ConvexResultCallback& c, const btCollisionObject* o,
+           const btTransform& world, btScalar margin)
+      : btTriangleConvexcastCallback(s.shape, s.from, s.to, world, margin), swept(s), callback(c), object(o) {}
+
+  void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+    const btVector3 world[3] = {m_triangleToWorld * triangle[0], m_triangleToWorld * triangle[1],
+                                m_triangleToWorld * triangle[2]};
+    if (TriangleClear(swept, world, m_triangleCollisionMargin, m_hitFraction)) return;
+    btTriangleConvexcastCallback::processTriangle(triangle, partId, triangleIndex);
+  }
+
+  btScalar reportHit(const btVector3& normal, const btVector3& point, btScalar fraction, int partId,
+                     int triangleIndex) override {
+    if (fraction > callback.m_closestHitFraction) return fraction;
+    btCollisionWorld::LocalShapeInfo info;
+    info.m_shapePart = partId;
+    info.m_triangleIndex = triangleIndex;
+    btCollisionWorld::LocalConvexResult result(object, &info, normal, point, fraction);
+    return callback.addSingleResult(result, true);
+  }
+
+  const SweptShape& swept;
+  btCollisionWorld::ConvexResultCallback& callback;
+  const btCollisionObject* object;
+};
+
+void CastAgainst(const SweptShape& swept, const btCollisionObject& object, btCollisionWorld::ConvexResultCallback& callback) {
+  const btCollisionShape* shape = object.getCollisionShape();
+  const btTransform& world = object.getWorldTransform();
+  if (shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) {
+    auto* mesh = const_cast<btBvhTriangleMeshShape*>(static_cast<const btBvhTriangleMeshShape*>(shape));
+    const btTransform inverse = world.inverse();
+    MeshCast cast(swept, callback, &object, world, mesh->getMargin());
+    cast.m_hitFraction = callback.m_closestHitFraction;
+    cast.m_allowedPenetration = 0;
+    btVector3 boxMin, boxMax;
+    swept.shape->getAabb(btTransform(inverse.getBasis() * swept.to.getBasis()), boxMin, boxMax);
+    mesh->performConvexcast(&cast, inverse * swept.from.getOrigin(), inverse * swept.to.getOrigin(), boxMin, boxMax);
+    return;
+  }
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE && BoxClear(swept, *static_cast<const btBoxShape*>(shape), world, callback.m_closestHitFraction))
+    return;
+  btCollisionWorld::objectQuerySingle(swept.shape, swept.from, swept.to, const_cast<btCollisionObject*>(&object),
+                                      shape, world, callback, 0);
+}
+
+struct SweepWalk final : btBroadphaseRayCallback {
+  SweepWalk(const SweptShape& s, btCollisionWorld::ConvexResultCallback& c) : swept(s), callback(c) {
+    const btVector3 path = s.to.getOrigin() - s.from.getOrigin();
+    const btVector3 direction = path.fuzzyZero() ? btVector3(0, 0, 0) : path.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = direction.dot(path);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (callback.m_closestHitFraction == 0) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (callback.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) CastAgainst(swept, *object, callback);
+    return true;
+  }
+
+  const SweptShape& swept;
+  btCollisionWorld::ConvexResultCallback& callback;
+};
+
+// The shape keeps its rotation along the sweep.
+void SweepShape(const PhysicsScene& scene, const btConvexShape& shape, const btTransform& from, const btVector3& to,
+                btCollisionWorld::ConvexResultCallback& callback) {
+  const SweptShape swept(shape, from, btTransform(from.getBasis(), to));
+  btVector3 lo, hi;
+  shape.getAabb(btTransform(from.getRotation()), lo, hi);
+  SweepWalk walk(swept, callback);
+  scene.dynamics().getBroadphase()->rayTest(from.getOrigin(), to, walk, lo, hi);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsQueries::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
@@ -261,7 +425,7 @@ std::optional<RaycastHit> PhysicsQueries::SphereCast(const Vec3& origin, float r
   const btVector3 from = ToBt(origin), to = from + d * length;
   const Filter filter{scene_, nullptr, layerMask, queryTriggers};
   SweepVisitor visitor(filter, d, false);
-  scene_.dynamics().convexSweepTest(&sphere, Translation(from), Translation(to), visitor);
+  SweepShape(scene_, sphere, Translation(from), to, visitor);
   if (!visitor.hit) return std::nullopt;
   return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
 }
@@ -290,8 +454,7 @@ std::optional<RaycastHit> PhysicsQueries::Sweep(const Collider& self, const Vec3
   const btVector3 offset = quatRotate(rotation, r->offset);
   const Filter filter{scene_, r, 0, false};
   SweepVisitor visitor(filter, (end - start) / length, true);
-  scene_.dynamics().convexSweepTest(shape, btTransform(rotation, start + offset), btTransform(rotation, end + offset),
-                                    visitor);
+  SweepShape(scene_, *shape, btTransform(rotation, start + offset), end + offset, visitor);
   if (!visitor.hit) return std::nullopt;
   return MakeHit(*visitor.hit, visitor.hitPoint, visitor.hitNormal, visitor.m_closestHitFraction * length);
 }
