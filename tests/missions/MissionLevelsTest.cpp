@@ -14,30 +14,6 @@ using Actions = std::vector<std::string>;
 
 class MissionLevelsTest : public MissionWorld {
  protected:
-  void Play(const Actions& actions) {
-    for (const std::string& action : actions) {
-      SCOPED_TRACE(action);
-      const size_t colon = action.find(':');
-      const std::string verb = action.substr(0, colon);
-      const std::string name = colon == std::string::npos ? "" : action.substr(colon + 1);
-      if (verb == "Use") {
-        ASSERT_NO_FATAL_FAILURE(Use(name));
-      } else if (verb == "See") {
-        ASSERT_NO_FATAL_FAILURE(Face(Thing(name)));
-        Seconds(0.2);
-      } else if (verb == "Select") {
-        const auto& items = inventory->assignedItem;
-        const auto it = std::find(items.begin(), items.end(), name);
-        ASSERT_NE(it, items.end()) << name << " is not in the inventory";
-        inventory->SelectItem(static_cast<int>(it - items.begin()));
-        Seconds(0.5);
-      } else if (verb == "Throw") {
-        Throw();
-      } else {
-        FAIL() << "unknown action " << action;
-      }
-    }
-  }
   engine::GameObject* Spawn(std::string_view kind, const engine::Vec3& at) {
     engine::GameObject* item = loader.InstantiateTemplate("items/" + std::string(kind));
     if (item) item->transform()->SetPosition(at);
@@ -57,7 +33,7 @@ class ChainTest : public MissionLevelsTest, public ::testing::WithParamInterface
 TEST_P(ChainTest, TheChainInOrderFinishesThePrankAndSendsTheScientist) {
   const ChainCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
-  ASSERT_NO_FATAL_FAILURE(Play(c.actions));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.actions));
   engine::GameObject* prank = Thing(c.prank);
   ASSERT_NE(prank, nullptr);
   EXPECT_EQ(prank->tag(), "LevelCompleted");
@@ -129,7 +105,7 @@ class WrongOrderTest : public MissionLevelsTest, public ::testing::WithParamInte
 TEST_P(WrongOrderTest, TheWrongStepLosesTheLevel) {
   const WrongCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
-  ASSERT_NO_FATAL_FAILURE(Play(c.actions));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.actions));
   Seconds(0.5);
   EXPECT_TRUE(manager->objectiveComplete) << "he heads for the objective";
   EXPECT_EQ(Thing(c.target)->tag(), c.tag);
@@ -158,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MissionLevelsTest, TheRedWireCutWithoutGlovesIsTaggedFailedButDoesNotSendHim) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(2));
-  ASSERT_NO_FATAL_FAILURE(Play({"Use:WireCutter"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:WireCutter"}));
   const std::string red = "House/Lab/NoiseMachine/NoiseWires/RedWireNoise/Wire_1";
-  ASSERT_NO_FATAL_FAILURE(Play({"Use:" + red}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:" + red}));
   EXPECT_EQ(Thing(red)->tag(), "LevelFailed");
   EXPECT_EQ(manager->objectiveTransform.Get(), nullptr) << "he is not sent to it";
   Seconds(0.5);
@@ -180,9 +156,9 @@ class EarlyStepTest : public MissionLevelsTest, public ::testing::WithParamInter
 TEST_P(EarlyStepTest, AStepDoneEarlyAdvancesWithItsPrerequisite) {
   const EarlyCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
-  ASSERT_NO_FATAL_FAILURE(Play(c.early));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.early));
   EXPECT_EQ(script->subObjectivesAdvanced(), c.before);
-  ASSERT_NO_FATAL_FAILURE(Play(c.prerequisite));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.prerequisite));
   EXPECT_EQ(script->subObjectivesAdvanced(), c.after);
   EXPECT_FALSE(Failed());
 }
@@ -203,13 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MissionLevelsTest, ABeakerThrownAndTakenAgainDoesNotAdvanceTwice) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(9));
-  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
   EXPECT_EQ(script->subObjectivesAdvanced(), 2);
   // Thrown down onto the open floor behind the player.
   AimAt(player->transform()->position() + engine::Vec3(0, 0, 1.0f));
-  ASSERT_NO_FATAL_FAILURE(Play({"Throw"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
   Seconds(2);
-  ASSERT_NO_FATAL_FAILURE(Play({"Use:RedBeaker"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:RedBeaker"}));
   EXPECT_EQ(script->subObjectivesAdvanced(), 2);
 }
 
@@ -217,7 +193,7 @@ TEST_F(MissionLevelsTest, ABeakerThrownAndTakenAgainDoesNotAdvanceTwice) {
 // slot's item is in the hand.
 TEST_F(MissionLevelsTest, AfterAThrowTheLastSlotsItemComesToTheHand) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(9));
-  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker", "Use:GreenBeaker"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"See:House/Lab/BoardFormula", "Use:RedBeaker", "Use:GreenBeaker"}));
   engine::GameObject* thrown = Held();
   ASSERT_NE(thrown, nullptr);
   ASSERT_EQ(thrown->name(), "GreenBeaker");
@@ -236,7 +212,7 @@ TEST_F(MissionLevelsTest, AfterAThrowTheLastSlotsItemComesToTheHand) {
 // A revive replaces the characters, not the level: the script keeps its steps and goes on from them.
 TEST_F(MissionLevelsTest, AReviveLeavesTheLevelScriptsProgressAsItWas) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(9));
-  ASSERT_NO_FATAL_FAILURE(Play({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"See:House/Lab/BoardFormula", "Use:RedBeaker"}));
   const engine::Ref<MissionLevel> before(script);
   const std::vector<std::string> steps = script->StepsDone();
   const int advanced = script->subObjectivesAdvanced();
@@ -253,7 +229,7 @@ TEST_F(MissionLevelsTest, AReviveLeavesTheLevelScriptsProgressAsItWas) {
   EXPECT_EQ(manager->currentLevelObject->GetComponent<MissionLevel>(), script);
   EXPECT_EQ(script->StepsDone(), steps);
   EXPECT_EQ(script->subObjectivesAdvanced(), advanced);
-  ASSERT_NO_FATAL_FAILURE(Play({"Use:GreenBeaker"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:GreenBeaker"}));
   EXPECT_EQ(script->subObjectivesAdvanced(), advanced + 1);
 }
 
@@ -268,13 +244,13 @@ class ThrowTest : public MissionLevelsTest, public ::testing::WithParamInterface
 TEST_P(ThrowTest, AThrownMissionItemShowsItsMarkerAgain) {
   const ThrowCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
-  ASSERT_NO_FATAL_FAILURE(Play(c.take));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.take));
   engine::GameObject* marker = script->ObjectField(c.indicator);
   ASSERT_NE(marker, nullptr) << c.indicator;
   auto* indicator = marker->GetComponent<engine::TargetIndicator>();
   ASSERT_NE(indicator, nullptr);
   EXPECT_FALSE(indicator->enabled()) << "taken, its marker is hidden";
-  ASSERT_NO_FATAL_FAILURE(Play({"Throw"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
   EXPECT_TRUE(indicator->enabled());
   EXPECT_TRUE(panel->isReveal);
 }
@@ -306,12 +282,12 @@ TEST_P(RetagTest, SelectingTheFittingItemTagsItsTarget) {
   ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
   // A lock pick of the tool shelf lies on the kitchen table as the other item.
   ASSERT_NE(Spawn("LockPick", {-104.5f, 4.4f, -243.5f}), nullptr);
-  ASSERT_NO_FATAL_FAILURE(Play(c.take));
-  ASSERT_NO_FATAL_FAILURE(Play({"Use:LockPick"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions(c.take));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Use:LockPick"}));
   EXPECT_EQ(Thing(c.slot)->tag(), "Untagged") << "the lock pick fits no target";
-  ASSERT_NO_FATAL_FAILURE(Play({"Select:" + c.item}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Select:" + c.item}));
   EXPECT_EQ(Thing(c.slot)->tag(), "MissionObject");
-  ASSERT_NO_FATAL_FAILURE(Play({"Select:LockPick"}));
+  ASSERT_NO_FATAL_FAILURE(PlayActions({"Select:LockPick"}));
   EXPECT_EQ(Thing(c.slot)->tag(), "Untagged");
 }
 
