@@ -1,5 +1,7 @@
 #include "app/GameReport.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
@@ -298,6 +300,12 @@ void GameReport::AddScientist(nlohmann::json& report) const {
                          {"chases", enemy->chaseCount()},
                          {"catches", enemy->catchCount()},
                          {"asleep", enemy->isSleep}};
+  // How far he is from the player, so a script can wait in hiding until he has gone.
+  const engine::GameObject* playerObject = level->playerCharacter.Get();
+  if (playerObject) {
+    const engine::Vec3 d = playerObject->transform()->position() - p;
+    report["scientist"]["player_distance"] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  }
   nlohmann::json& info = report["level"];
   if (!info.is_object()) return;
   if (enemy->enemyState == game::EnemyState::Attacking && info.value("outcome", "") == "running") info["outcome"] = "failed";

@@ -88,16 +88,22 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
         return false;
       }
       step.kind = ScriptStep::Kind::Clock;
-    } else if (verb == "expect") {
+    } else if (verb == "expect" || verb == "await") {
+      // await waits for the check to hold (failing after SECONDS, default 30); expect checks now.
       static const char* kOps[] = {"==", "!=", "<", "<=", ">", ">=", "contains"};
-      if (words.size() != 4 || std::find(std::begin(kOps), std::end(kOps), words[2]) == std::end(kOps)) {
-        error = where + "expect takes PATH OP VALUE with OP one of == != < <= > >= contains";
+      const bool await = verb == "await";
+      const bool sized = words.size() == 4 || (await && words.size() == 5);
+      if (!sized || std::find(std::begin(kOps), std::end(kOps), words[2]) == std::end(kOps) ||
+          (words.size() == 5 && (!ParseNumber(words[4], step.seconds) || step.seconds <= 0))) {
+        error = where + verb + " takes PATH OP VALUE" + (await ? " [SECONDS]" : "") +
+                " with OP one of == != < <= > >= contains";
         return false;
       }
-      step.kind = ScriptStep::Kind::Expect;
+      step.kind = await ? ScriptStep::Kind::Await : ScriptStep::Kind::Expect;
       step.path = words[1];
       step.op = words[2];
       step.value = words[3];
+      if (await && words.size() == 4) step.seconds = 30;
     } else if (verb == "until") {
       if (words.size() < 2 || words.size() > 3 || !engine::EnumFromName<game::GameState>(words[1]) ||
           (words.size() == 3 && (!ParseNumber(words[2], step.seconds) || step.seconds <= 0))) {
@@ -193,6 +199,30 @@ bool ScriptRunner::usesAds() const {
   return std::any_of(steps_.begin(), steps_.end(), [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Ad; });
 }
 
+bool ScriptRunner::Holds(const ScriptStep& step, std::string& actualOut) const {
+  actualOut.clear();
+  std::string actualText;
+  if (!app_.ReportField(step.path, actualText)) return false;
+  const nlohmann::json actual = nlohmann::json::parse(actualText);
+  actualOut = actual.dump();
+  nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
+  // A value that is not JSON is text; a list or object compares whole with == and !=.
+  if (expected.is_discarded() || ((expected.is_object() || expected.is_array()) && step.op == "contains"))
+    expected = step.value;
+  if (step.op == "contains") {
+    if (actual.is_string() && expected.is_string())
+      return actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+    return actual.is_array() && std::find(actual.begin(), actual.end(), expected) != actual.end();
+  }
+  if (actual.is_number() && expected.is_number()) {
+    const double a = actual.get<double>(), e = expected.get<double>();
+    return step.op == "==" ? a == e : step.op == "!=" ? a != e : step.op == "<" ? a < e
+         : step.op == "<=" ? a <= e : step.op == ">" ? a > e : a >= e;
+  }
+  if (step.op == "==" || step.op == "!=") return (actual == expected) == (step.op == "==");
+  return false;
+}
+
 bool ScriptRunner::RunImmediate(const ScriptStep& step) {
   engine::World& world = app_.world();
   switch (step.kind) {
@@ -200,6 +230,7 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
       if (auto* ads = dynamic_cast<engine::ScriptedAdsSdk*>(world.GetService<engine::AdsSdk>())) ads->Push(step.ad);
       return true;
     case ScriptStep::Kind::Until:  // these wait in Poll
+    case ScriptStep::Kind::Await:
     case ScriptStep::Kind::Goto:
     case ScriptStep::Kind::Aim:
       return true;
@@ -218,30 +249,12 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
     }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
-      std::string actualText;
-      if (!app_.ReportField(step.path, actualText)) {
+      std::string actual;
+      const bool ok = Holds(step, actual);
+      if (actual.empty())
         Fail(step, "expect " + step.path + ": the report has no such field");
-        return false;
-      }
-      const nlohmann::json actual = nlohmann::json::parse(actualText);
-      nlohmann::json expected = nlohmann::json::parse(step.value, nullptr, false);
-      // A value that is not JSON is text; a list or object compares whole with == and !=.
-      if (expected.is_discarded() || ((expected.is_object() || expected.is_array()) && step.op == "contains"))
-        expected = step.value;
-      bool ok = false;
-      if (step.op == "contains") {
-        if (actual.is_string() && expected.is_string())
-          ok = actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
-        else if (actual.is_array())
-          ok = std::find(actual.begin(), actual.end(), expected) != actual.end();
-      } else if (actual.is_number() && expected.is_number()) {
-        const double a = actual.get<double>(), e = expected.get<double>();
-        ok = step.op == "==" ? a == e : step.op == "!=" ? a != e : step.op == "<" ? a < e
-           : step.op == "<=" ? a <= e : step.op == ">" ? a > e : a >= e;
-      } else if (step.op == "==" || step.op == "!=") {
-        ok = (actual == expected) == (step.op == "==");
-      }
-      if (!ok) Fail(step, "expect " + step.path + " " + step.op + " " + step.value + ": actual " + actual.dump());
+      else if (!ok)
+        Fail(step, "expect " + step.path + " " + step.op + " " + step.value + ": actual " + actual);
       return ok;
     }
     case ScriptStep::Kind::Input: break;
@@ -265,6 +278,20 @@ void ScriptRunner::Poll(double deltaSeconds, engine::InputFrame& frame) {
         Fail(step, "until " + step.state + ": still " +
                        (state ? std::string(engine::EnumName(*state)) : std::string("no game state")) + " after " +
                        std::to_string(static_cast<int>(step.seconds)) + " s");
+      return;
+    }
+    if (step.kind == ScriptStep::Kind::Await) {
+      std::string actual;
+      if (Holds(step, actual)) {
+        waited_ = 0;
+        ++next_;
+        continue;
+      }
+      waited_ += deltaSeconds;
+      if (waited_ > step.seconds)
+        Fail(step, "await " + step.path + " " + step.op + " " + step.value + ": " +
+                       (actual.empty() ? std::string("the report has no such field") : "still " + actual) +
+                       " after " + std::to_string(static_cast<int>(step.seconds)) + " s");
       return;
     }
     if (step.kind == ScriptStep::Kind::Goto || step.kind == ScriptStep::Kind::Aim) {

@@ -15,16 +15,16 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level, Goto, Aim };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level, Goto, Aim, Await };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
   int level = 0;                // Level
-  double seconds = 0;           // Clock; Until: the time allowed
+  double seconds = 0;           // Clock; Until, Await: the time allowed
   std::string state;            // Until: a game state name; Goto, Aim: the object's name
   engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends
-  std::string path, op, value;  // Expect
+  std::string path, op, value;  // Expect, Await
 };
 
 /// Plays a script file through the same input path a player uses (see the README's step list):
@@ -53,6 +53,9 @@ class ScriptRunner : public engine::InputSource {
 
  private:
   bool RunImmediate(const ScriptStep& step);
+  /// Compares the report field of an expect or await step; false with `actual` empty when the
+  /// report has no such field.
+  bool Holds(const ScriptStep& step, std::string& actual) const;
   void Fail(const ScriptStep& step, const std::string& message);
 
   Application& app_;
@@ -62,7 +65,7 @@ class ScriptRunner : public engine::InputSource {
   bool inputStarted_ = false;
   engine::ScriptedInputSource input_;
   int lastTapLine_ = 0;
-  double waited_ = 0;  // seconds the current until step has waited
+  double waited_ = 0;  // seconds the current until or await step has waited
   std::unique_ptr<ScriptWalker> walker_;  // the goto or aim step in progress
   std::string failure_;
 };

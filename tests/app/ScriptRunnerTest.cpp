@@ -11,10 +11,11 @@ TEST(ScriptRunnerTest, ParsesEveryStepKind) {
   ASSERT_TRUE(ScriptRunner::Parse("# a comment\n\nwait 1.5\nmove 0 1 2\nbutton U\nlook 5 -2\ntap \"Use Button\"\n"
                                   "key Escape  # pause\nfocus lost\nclock +90\nexpect profile.Coins >= 10\n"
                                   "expect level.outcome == \"not started\"\n"
-                                  "until MainMenu\nuntil GamePlay 5\nad fail\n",
+                                  "until MainMenu\nuntil GamePlay 5\nad fail\n"
+                                  "await scientist.player_distance > 12\nawait scientist.roam_point != Kitchen 90\n",
                                   "s", steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 13u);
+  ASSERT_EQ(steps.size(), 15u);
   EXPECT_EQ(steps[0].line, 3);
   EXPECT_EQ(steps[0].action.kind, engine::ScriptAction::Kind::Wait);
   EXPECT_EQ(steps[4].action.text, "Use Button");
@@ -33,6 +34,13 @@ TEST(ScriptRunnerTest, ParsesEveryStepKind) {
   EXPECT_DOUBLE_EQ(steps[11].seconds, 5);
   EXPECT_EQ(steps[12].kind, ScriptStep::Kind::Ad);
   EXPECT_EQ(steps[12].ad, engine::ScriptedAd::LoadFail);
+  EXPECT_EQ(steps[13].kind, ScriptStep::Kind::Await);
+  EXPECT_EQ(steps[13].path, "scientist.player_distance");
+  EXPECT_EQ(steps[13].op, ">");
+  EXPECT_EQ(steps[13].value, "12");
+  EXPECT_DOUBLE_EQ(steps[13].seconds, 30);
+  EXPECT_EQ(steps[14].value, "Kitchen");
+  EXPECT_DOUBLE_EQ(steps[14].seconds, 90);
 }
 
 TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
@@ -50,6 +58,10 @@ TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
       {"expect frames ~ 3\n", "s:1: expect takes PATH OP VALUE"},
       {"expect frames\n", "s:1: expect takes PATH OP VALUE"},
       {"key\n", "s:1: key takes one key name"},
+      {"await frames ~ 3\n", "s:1: await takes PATH OP VALUE [SECONDS]"},
+      {"await frames > 3 0\n", "s:1: await takes PATH OP VALUE [SECONDS]"},
+      {"await frames > 3 5 6\n", "s:1: await takes PATH OP VALUE [SECONDS]"},
+      {"expect frames > 3 5\n", "s:1: expect takes PATH OP VALUE"},
       {"\n\nwait -1\n", "s:3:"},
       {"aim\n", "s:1: aim takes one object name"},
       {"goto Hall Door\n", "s:1: goto takes one object name"},
