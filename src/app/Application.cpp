@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/anim/ClipLibrary.h"
+#include "platform/content/ContentIssues.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/input/TouchControls.h"
@@ -173,8 +174,11 @@ int Application::RunHeadless() {
 int Application::Finish() {
   if (script_ && script_->failed()) std::cerr << "prankhouse: " << script_->failure() << "\n";
   const bool scriptOk = !(script_ && script_->failed());
-  const bool contentOk = !(options_.strictContent && !content_->errors().empty());
-  if (!contentOk) engine::Log::Error("app", content_->errors().size(), " content errors (strict content)");
+  // Strict content counts the scene and template errors and what the other content readers found.
+  const size_t contentErrors =
+      content_->errors().size() + engine::ContentIssues::Get(*world_).all().size();
+  const bool contentOk = !(options_.strictContent && contentErrors > 0);
+  if (!contentOk) engine::Log::Error("app", contentErrors, " content errors (strict content)");
   const bool reportOk = WriteReport();
   if (!(scriptOk && contentOk && reportOk)) return 1;
   // A run that ended before what it was asked to do is not a success.

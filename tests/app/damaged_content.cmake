@@ -34,6 +34,33 @@ if(NOT err MATCHES "${copy}/navmesh/GamePlayScene.navmesh: not a navmesh bake fi
   message(FATAL_ERROR "the navmesh was not read from the given content folder:\n${err}")
 endif()
 
+# With --strict-content, what the other content readers find fails the run too: the damaged
+# navmesh bake, a sound file the banks name that is not there, a clip library that does not read.
+boot_copy(strict-navmesh --level 1 --seconds 3 --strict-content)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "content errors \\(strict content\\)")
+  message(FATAL_ERROR "a damaged navmesh bake did not fail a strict run (${rc}):\n${err}")
+endif()
+file(COPY "${CONTENT}/navmesh/GamePlayScene.navmesh" DESTINATION "${copy}/navmesh")
+file(COPY "${CONTENT}/audio/Banks.json" DESTINATION "${copy}/audio")
+file(GLOB_RECURSE sounds "${copy}/audio/sounds/*.ogg")
+list(GET sounds 0 sound)
+file(REMOVE "${sound}")
+boot_copy(strict-sound --until-state MainMenu --frames 2000 --strict-content)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "names a sound file that is not there")
+  message(FATAL_ERROR "a missing sound file did not fail a strict run (${rc}):\n${err}")
+endif()
+file(COPY "${CONTENT}/audio/sounds/" DESTINATION "${copy}/audio/sounds")
+set(clip "${copy}/clips/house/fixtures/House.json")
+file(WRITE "${clip}" "{\"clips\": 3}")
+boot_copy(strict-clips --level 1 --seconds 8 --strict-content)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "is not a list")
+  message(FATAL_ERROR "a broken clip library did not fail a strict run (${rc}):\n${err}")
+endif()
+boot_copy(lenient-clips --level 1 --seconds 8)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a broken clip library failed a run without strict content (${rc}):\n${err}")
+endif()
+
 # Root reads anything, so the unreadable folder is tried as an unprivileged user where one can be had.
 find_program(SETPRIV setpriv)
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)

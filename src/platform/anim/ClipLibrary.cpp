@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/content/ContentIssues.h"
 #include "platform/content/ContentRoot.h"
 #include "platform/anim/AnimationClip.h"
 
@@ -53,7 +54,9 @@ int ReadLanes(const json& j, Vec4& out) {
 struct Context {
   std::string_view source;
   std::string clip;
+  size_t* problems;
   void Warn(std::string_view where, std::string_view what) const {
+    ++*problems;
     Log::Warning("anim", source, ": clip '", clip, "'", where, ": ", what);
   }
 };
@@ -172,8 +175,8 @@ bool ReadTrack(const json& j, const Context& ctx, size_t index, AnimationTrack& 
   return true;
 }
 
-std::shared_ptr<AnimationClip> ReadClip(const json& j, std::string_view source, size_t index) {
-  Context ctx{source, "#" + std::to_string(index)};
+std::shared_ptr<AnimationClip> ReadClip(const json& j, std::string_view source, size_t index, size_t& problems) {
+  Context ctx{source, "#" + std::to_string(index), &problems};
   if (!j.is_object()) {
     ctx.Warn("", "expected an object");
     return nullptr;
@@ -252,22 +255,28 @@ std::shared_ptr<ClipLibrary> ClipLibrary::Parse(std::string_view text, std::stri
   auto library = std::make_shared<ClipLibrary>();
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
+    ++library->problems_;
     Log::Warning("anim", source, ": not a JSON object");
     return library;
   }
   auto clips = doc.find("clips");
   if (clips == doc.end()) {
-    if (clipsRequired) Log::Warning("anim", source, ": no \"clips\" list");
+    if (clipsRequired) {
+      ++library->problems_;
+      Log::Warning("anim", source, ": no \"clips\" list");
+    }
     return library;
   }
   if (!clips->is_array()) {
+    ++library->problems_;
     Log::Warning("anim", source, ": \"clips\" is not a list");
     return library;
   }
   for (size_t i = 0; i < clips->size(); ++i) {
-    auto clip = ReadClip((*clips)[i], source, i);
+    auto clip = ReadClip((*clips)[i], source, i, library->problems_);
     if (!clip) continue;
     if (library->Find(clip->name)) {
+      ++library->problems_;
       Log::Warning("anim", source, ": a second clip named '", clip->name, "' is left out");
       continue;
     }
@@ -293,11 +302,14 @@ std::shared_ptr<const ClipLibrary> ClipLibrary::Load(World& world, std::string_v
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     Log::Warning("anim", "clip library '", name, "' not found (", path, ")");
+    ContentIssues::Get(world).Add("clip library " + path + " not found");
     return nullptr;
   }
   std::ostringstream text;
   text << in.rdbuf();
   auto library = Parse(text.str(), path);
+  if (library->problems() > 0)
+    ContentIssues::Get(world).Add("clip library " + path + ": " + std::to_string(library->problems()) + " problems");
   world.assets().Put<ClipLibrary>(path, library);
   return library;
 }

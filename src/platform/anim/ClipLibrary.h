@@ -63,8 +63,12 @@ class ClipLibrary {
   /// Adds a clip, replacing one of the same name.
   void Add(std::shared_ptr<const AnimationClip> clip);
 
+ /// Warnings its text gave when it was read (clips or fields left out).
+  size_t problems() const { return problems_; }
+
  private:
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
+  size_t problems_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/content/ContentIssues.h"
 #include "platform/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -134,6 +135,7 @@ NavMeshFileStatus NavMeshSystem::LoadFile(const std::filesystem::path& file) {
   const NavMeshFileStatus status = NavMeshData::Load(file, data, &message);
   if (status != NavMeshFileStatus::Ok) {
     Log::Error("nav", "navmesh bake not loaded (", EnumName(status), "): ", message);
+    ContentIssues::Get(world_).Add("navmesh bake " + file.string() + " not loaded: " + message);
     return status;
   }
   return Load(data) ? NavMeshFileStatus::Ok : NavMeshFileStatus::Corrupt;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,10 @@ using nlohmann::json;
 struct BankReader {
   std::string_view source;
   std::filesystem::path baseDir;
+  size_t* problems;
 
   void Warn(std::string_view event, std::string_view field, std::string_view problem) const {
+    ++*problems;
     if (field.empty()) {
       Log::Warning("audio", source, ": ", event, " ", problem);
     } else {
@@ -133,6 +136,9 @@ struct BankReader {
     }
     const std::filesystem::path path(file->get<std::string>());
     s.file = (path.is_absolute() ? path : (baseDir / path)).lexically_normal().string();
+    // The event stays (it plays silent); a strict run counts the gap.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(s.file, ec)) Warn(event, field, "names a sound file that is not there: " + s.file);
     return true;
   }
 
@@ -281,22 +287,27 @@ bool AudioBanks::LoadText(std::string_view text, const std::filesystem::path& ba
     Log::Error("audio", source, ": \"events\" must be an object of event paths");
     return false;
   }
-  BankReader reader{source, baseDir};
+  BankReader reader{source, baseDir, &problems_};
   if (auto buses = doc.find("buses"); buses != doc.end()) {
     if (!buses->is_array()) {
+      ++problems_;
       Log::Warning("audio", source, ": \"buses\" must be a list of bus paths (ignored)");
     } else {
       for (const auto& b : *buses) {
         if (b.is_string() && b.get<std::string>().rfind("bus:/", 0) == 0) {
           buses_.push_back(b.get<std::string>());
         } else {
+          ++problems_;
           Log::Warning("audio", source, ": buses: ", b.dump(), " is not a bus path (ignored)");
         }
       }
     }
   }
   for (const auto& [key, value] : doc.items())
-    if (key != "events" && key != "buses") Log::Warning("audio", source, ": \"", key, "\" is not a banks field (ignored)");
+    if (key != "events" && key != "buses") {
+      ++problems_;
+      Log::Warning("audio", source, ": \"", key, "\" is not a banks field (ignored)");
+    }
   for (const auto& [path, value] : events->items())
     if (auto e = reader.ReadEvent(path, value)) events_[path] = std::move(e);
   return true;

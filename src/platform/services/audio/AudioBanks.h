@@ -77,10 +77,13 @@ class AudioBanks {
   /// The buses the files declare, besides those the events route to.
   const std::vector<std::string>& buses() const { return buses_; }
   size_t size() const { return events_.size(); }
+  /// Warnings of every load so far: events skipped, fields ignored, sound files that are not there.
+  size_t problems() const { return problems_; }
 
  private:
   std::map<std::string, std::shared_ptr<const AudioEventDescription>, std::less<>> events_;
   std::vector<std::string> buses_;
+  size_t problems_ = 0;
 };
 
 }  // namespace engine

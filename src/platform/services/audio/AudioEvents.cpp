@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/content/ContentIssues.h"
 #include "platform/services/audio/SilentAudio.h"
 
 namespace engine {
@@ -49,7 +50,12 @@ void AudioEvents::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 bool AudioEvents::LoadBanks(const std::filesystem::path& file) {
+  const size_t before = banks_.problems();
   const bool ok = banks_.LoadFile(file);
+  if (!ok) ContentIssues::Get(world_).Add("sound banks " + file.string() + " could not be read");
+  if (banks_.problems() > before)
+    ContentIssues::Get(world_).Add("sound banks " + file.string() + ": " + std::to_string(banks_.problems() - before) +
+                                   " problems");
   if (ok) {
     banksLoaded_ = true;
     for (const auto& b : banks_.buses()) GetBus(b);
