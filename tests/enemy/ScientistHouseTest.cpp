@@ -565,8 +565,8 @@ TEST_F(ScientistHouseTest, TheFinishedPrankCompletesTheLevelOnlyAfterTheChaseAnd
   PlaceScientist(prank->transform()->position() - engine::Vec3(0, 1, 0));
   Seconds(3.0);
   EXPECT_FALSE(hud->levelOutcome().has_value()) << "still cooling down";
+  // His state is not read here: the completed level has taken the characters away.
   Seconds(1.0);
-  EXPECT_EQ(enemy->enemyState, EnemyState::Completed);
   ASSERT_TRUE(hud->levelOutcome().has_value());
   EXPECT_TRUE(*hud->levelOutcome());
 }

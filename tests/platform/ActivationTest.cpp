@@ -33,8 +33,8 @@ class ActivationTest : public ::testing::Test {
   }
   HookJournal Take() { return std::exchange(journal, {}); }
 
+  HookJournal journal;  // outlives the world, whose teardown still records hooks
   World world;
-  HookJournal journal;
   GameObject *root = nullptr, *mid = nullptr, *leaf = nullptr, *off = nullptr;
 };
 

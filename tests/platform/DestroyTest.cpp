@@ -80,8 +80,8 @@ class DestroyTest : public ::testing::Test {
     return std::find(j.begin(), j.end(), entry) - j.begin();
   }
 
+  HookJournal journal;  // outlives the world, whose teardown still records hooks
   World world;
-  HookJournal journal;
 };
 
 TEST_F(DestroyTest, DestroyedObjectStopsAtOnceAndItsHandlesClearAtTheEndOfTheFrame) {

@@ -59,8 +59,8 @@ class ObjectLifecycleTest : public ::testing::Test {
     return std::exchange(journal, {});
   }
 
+  HookJournal journal;  // outlives the world, whose teardown still records hooks
   World world;
-  HookJournal journal;
 };
 
 TEST_F(ObjectLifecycleTest, SceneLoadWakesEveryComponentBeforeAnyStartAndRunsTheFrameInOrder) {
