@@ -223,47 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Use:WireCutter"}, 4}),
     [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
-struct LateThrowCase {
-  int level;
-  Actions take;
-  std::string indicator;  // the thrown item's marker field
-};
-
-class LateThrowTest : public MissionWorld, public ::testing::WithParamInterface<LateThrowCase> {};
-
-TEST_P(LateThrowTest, AThrownMissionItemShowsItsMarkerAgain) {
-  const LateThrowCase& c = GetParam();
-  ASSERT_NO_FATAL_FAILURE(StartLevel(c.level));
-  ASSERT_NO_FATAL_FAILURE(PlayActions(c.take));
-  engine::GameObject* marker = script->ObjectField(c.indicator);
-  ASSERT_NE(marker, nullptr) << c.indicator;
-  auto* indicator = marker->GetComponent<engine::TargetIndicator>();
-  ASSERT_NE(indicator, nullptr);
-  EXPECT_FALSE(indicator->enabled()) << "taken, its marker is hidden";
-  ASSERT_NO_FATAL_FAILURE(PlayActions({"Throw"}));
-  EXPECT_TRUE(indicator->enabled());
-  EXPECT_TRUE(panel->isReveal);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LateThrowTest,
-    ::testing::Values(LateThrowCase{10, {"Use:ItchingPowder"}, "itchingPowderTarget"},
-                      LateThrowCase{11, {"Use:StoneSlab"}, "stoneTarget"},
-                      LateThrowCase{12, {"Use:BlueCard"}, "blueCardTarget"},
-                      LateThrowCase{13, {"Use:CementPack"}, "cementTarget"},
-                      LateThrowCase{14, {"Use:EvilBook"}, "evilBookTarget"},
-                      LateThrowCase{15, {"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter"},
-                                    "wireCutterTarget"},
-                      LateThrowCase{16, {"Use:BlueCard"}, "blueCardTarget"},
-                      LateThrowCase{17, {"Use:House/Utility/CircuitOff", "See:House/Lab/BoardFormula",
-                                         "Use:WaterBottle"},
-                                    "waterTarget"},
-                      LateThrowCase{18, {"Use:Gloves", "Use:House/Utility/CircuitOff", "Use:RedBeaker"},
-                                    "redBeakerTarget"},
-                      LateThrowCase{19, {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter"},
-                                    "wireCutterTarget"}),
-    [](const auto& param) { return "Level" + std::to_string(param.param.level); });
-
 struct LateRetagCase {
   int level;
   Actions take;      // up to the mission item

@@ -264,7 +264,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ThrowCase{5, {"Use:InkBottle"}, "inkBottleTarget"},
                       ThrowCase{6, {"Use:Hammer"}, "hammerTarget"},
                       ThrowCase{8, {"Use:PipeRanch"}, "ranchTarget"},
-                      ThrowCase{9, {"See:House/Lab/BoardFormula", "Use:RedBeaker"}, "redBeakerTarget"}),
+                      ThrowCase{9, {"See:House/Lab/BoardFormula", "Use:RedBeaker"}, "redBeakerTarget"},
+                      ThrowCase{10, {"Use:ItchingPowder"}, "itchingPowderTarget"},
+                      ThrowCase{11, {"Use:StoneSlab"}, "stoneTarget"},
+                      ThrowCase{12, {"Use:BlueCard"}, "blueCardTarget"},
+                      ThrowCase{13, {"Use:CementPack"}, "cementTarget"},
+                      ThrowCase{14, {"Use:EvilBook"}, "evilBookTarget"},
+                      ThrowCase{15, {"Use:House/Utility/CircuitOff", "Use:Gloves", "Use:WireCutter"},
+                                    "wireCutterTarget"},
+                      ThrowCase{16, {"Use:BlueCard"}, "blueCardTarget"},
+                      ThrowCase{17, {"Use:House/Utility/CircuitOff", "See:House/Lab/BoardFormula",
+                                         "Use:WaterBottle"},
+                                    "waterTarget"},
+                      ThrowCase{18, {"Use:Gloves", "Use:House/Utility/CircuitOff", "Use:RedBeaker"},
+                                    "redBeakerTarget"},
+                      ThrowCase{19, {"Use:House/Utility/CircuitOff", "See:House/Garage/Car", "Use:WireCutter"},
+                                    "wireCutterTarget"}),
     [](const auto& param) { return "Level" + std::to_string(param.param.level); });
 
 struct RetagCase {
