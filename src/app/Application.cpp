@@ -35,6 +35,7 @@
 #include "platform/content/ContentRoot.h"
 #include "platform/input/TouchControls.h"
 #include "platform/prefs/DataDirectory.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -97,8 +98,21 @@ bool Application::Start(PlatformBackends backends) {
   world_->random().Seed(options_.seed);
   engine::RegisterEngineTypes(world_->types());
   game::RegisterGameTypes(world_->types());
-  world_->SetService<engine::PreferenceStore>(std::make_shared<engine::SqlitePreferenceStore>(
-      engine::SqlitePreferenceStore::FileIn(dataDir_)));
+  // A replay plays on the store its recording started with, in memory: it leaves the player's own alone.
+  std::shared_ptr<engine::TablePreferenceStore> prefs;
+  if (options_.replay) {
+    auto memory = std::make_shared<engine::MemoryPreferenceStore>();
+    for (const auto& [key, value] : recording.header.preferences) {
+      if (const auto* i = std::get_if<int32_t>(&value)) memory->SetInt(key, *i);
+      else if (const auto* f = std::get_if<float>(&value)) memory->SetFloat(key, *f);
+      else memory->SetString(key, std::get<std::string>(value));
+    }
+    memory->Save();
+    prefs = memory;
+  } else {
+    prefs = std::make_shared<engine::SqlitePreferenceStore>(engine::SqlitePreferenceStore::FileIn(dataDir_));
+  }
+  world_->SetService<engine::PreferenceStore>(prefs);
 
   contentDir_ = options_.contentDir.value_or(engine::ContentRoot::Default());
   engine::Log::Info("app", "content directory ", contentDir_.string());
@@ -148,6 +162,7 @@ bool Application::Start(PlatformBackends backends) {
     header.clockStartNs = std::chrono::duration_cast<std::chrono::nanoseconds>(clockStart.time_since_epoch()).count();
     header.clockOffsetSeconds = clockOffset;
     header.hashEvery = static_cast<uint32_t>(std::max(1.0, std::round(1.0 / options_.frameTime)));
+    header.preferences = prefs->values();
     recorder_ = std::make_unique<RunWriter>(*options_.record, header);
     if (!recorder_->ok()) {
       engine::Log::Error("app", "cannot write the recording ", options_.record->string());

@@ -61,6 +61,67 @@ bool Read(std::string_view word, N& out, int base = 10) {
   return r.ec == std::errc() && r.ptr == end;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + '"';
+}
+
+/// Reads a quoted word at the front of `text` and removes it (with the blanks before it).
+bool TakeQuoted(std::string_view& text, std::string& out) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  if (text.empty() || text.front() != '"') return false;
+  out.clear();
+  size_t at = 1;
+  while (at < text.size() && text[at] != '"') {
+    char c = text[at++];
+    if (c == '\\' && at < text.size()) {
+      c = text[at++];
+      if (c == 'n') c = '\n';
+    }
+    out += c;
+  }
+  if (at >= text.size()) return false;
+  text.remove_prefix(at + 1);
+  return true;
+}
+
+/// "pref i|f|s "KEY" VALUE", the value of a string quoted.
+bool ReadPreference(std::string_view line, engine::PreferenceTable::Values& out) {
+  line.remove_prefix(4);
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  if (line.size() < 2) return false;
+  const char type = line.front();
+  line.remove_prefix(1);
+  std::string key;
+  if (!TakeQuoted(line, key)) return false;
+  if (type == 's') {
+    std::string value;
+    if (!TakeQuoted(line, value) || !line.empty()) return false;
+    out[key] = std::move(value);
+    return true;
+  }
+  const std::vector<std::string_view> words = Words(line);
+  if (words.size() != 1) return false;
+  if (type == 'i') {
+    int32_t value = 0;
+    if (!Read(words[0], value)) return false;
+    out[key] = value;
+    return true;
+  }
+  float value = 0;
+  if (type != 'f' || !Read(words[0], value)) return false;
+  out[key] = value;
+  return true;
+}
+
 bool ReadDigest(const std::vector<std::string_view>& words, size_t first, StateDigest& out) {
   if (words.size() != first + 4) return false;
   return Read(words[first], out.time, 16) && Read(words[first + 1], out.random, 16) &&
@@ -153,6 +214,8 @@ bool RunRecording::Parse(std::string_view text, std::string_view name, RunRecord
         good = words.size() == 3 && Read(words[1], h.clockStartNs) && Read(words[2], h.clockOffsetSeconds);
       } else if (key == "hash-every") {
         good = good && Read(words[1], h.hashEvery) && h.hashEvery > 0;
+      } else if (key == "pref") {
+        good = ReadPreference(line, h.preferences);
       } else {
         known = false;
       }
@@ -237,6 +300,17 @@ RunWriter::RunWriter(const std::filesystem::path& file, const RunHeader& header)
   out_ << "frame-time " << Number(header.frameTime) << "\noffline " << (header.offline ? 1 : 0) << "\nads "
        << (header.scriptedAds ? "scripted" : "house") << "\nclock " << header.clockStartNs << ' '
        << header.clockOffsetSeconds << "\nhash-every " << header.hashEvery << '\n';
+  for (const auto& [key, value] : header.preferences) {
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+      out_ << "pref i " << Quoted(key) << ' ' << *i << '\n';
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(*f));
+      out_ << "pref f " << Quoted(key) << ' ' << buffer << '\n';
+    } else {
+      out_ << "pref s " << Quoted(key) << ' ' << Quoted(std::get<std::string>(value)) << '\n';
+    }
+  }
   out_.flush();
 }
 
@@ -260,12 +334,25 @@ void RunWriter::Event(const RunEvent& event) {
 
 void RunWriter::Frame(const engine::RecordedFrame& frame) {
   if (!out_) return;
-  if (frame.input.empty() && frame.deltaSeconds == header_.frameTime) {
+  // The stick is a level kept until it is set again: setting it to where it stands changes
+  // nothing, so only its moves are written.
+  const engine::InputFrame& in = frame.input;
+  const bool stickStays = !in.stick || in.stick == stick_;
+  const bool restEmpty = in.pointers.empty() && in.taps.empty() && in.keys.empty() &&
+                         in.look == engine::Vec2(0, 0) && !in.device;
+  if (stickStays && restEmpty && frame.deltaSeconds == header_.frameTime) {
     ++emptyFrames_;
     return;
   }
   FlushEmpty();
-  out_ << engine::InputFrameText::Format(frame) << '\n';
+  if (in.stick && stickStays) {
+    engine::RecordedFrame moved = frame;
+    moved.input.stick.reset();
+    out_ << engine::InputFrameText::Format(moved) << '\n';
+  } else {
+    out_ << engine::InputFrameText::Format(frame) << '\n';
+  }
+  if (in.stick) stick_ = *in.stick;
 }
 
 void RunWriter::Digest(uint64_t frameNumber, const StateDigest& digest) {

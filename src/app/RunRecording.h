@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RunEvent.h"
+#include "platform/prefs/PreferenceTable.h"
 #include "platform/input/InputFrameText.h"
 
 namespace app {
@@ -23,6 +24,8 @@ struct RunHeader {
   int64_t clockStartNs = 0;      // the wall clock's start, nanoseconds since 1970 UTC
   int clockOffsetSeconds = 0;    // the local zone's offset from UTC
   uint32_t hashEvery = 60;       // frames between state hashes (one second of frames)
+  /// The preference store as the run found it (the profile, the settings).
+  engine::PreferenceTable::Values preferences;
 };
 
 /// The state hash of one moment: the whole and its parts, so a difference says where it lies.
@@ -74,7 +77,7 @@ class RunWriter {
   RunHeader header_;
   std::ofstream out_;
   uint64_t emptyFrames_ = 0;
-  std::string line_;
+  engine::Vec2 stick_{0, 0};  // where the stick stands after the frames written
 };
 
 std::string FormatDigest(const StateDigest& digest);
