@@ -288,6 +288,8 @@ int Application::Finish() {
       return 1;
     }
     engine::Log::Info("replay", "the replay matched the recording's ", frames_, " frames");
+    // What the recorded run was asked to reach is its own business: the replay only checks.
+    return WriteReport() ? 0 : 1;
   }
   const bool scriptOk = !(script_ && script_->failed());
   // Strict content counts the scene and template errors and what the other content readers found.

@@ -97,5 +97,17 @@ if(DESKTOP)
     message(FATAL_ERROR "headless and desktop recorded a different number of state hashes")
   endif()
   replay("${work}/desktop.rec" 0 err)
+  # Desktop play without a script: its frames paced by real time, its devices as the input.
+  execute_process(COMMAND xvfb-run -a -s "-screen 0 1280x720x24" "${BIN}" --windowed 640x360 --until-state MainMenu
+    --data-dir "${work}/data_play" --record "${work}/play.rec" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err
+    TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the desktop run failed (${rc}):\n${err}")
+  endif()
+  file(STRINGS "${work}/play.rec" focus REGEX "^e focus 1$")
+  if(NOT focus)
+    message(FATAL_ERROR "the desktop run recorded no focus from its window")
+  endif()
+  replay("${work}/play.rec" 0 err)
 endif()
 file(REMOVE_RECURSE "${work}")
