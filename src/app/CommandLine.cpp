@@ -208,7 +208,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   // A replay starts as the recording says and takes no other input.
   if (result.options.replay) {
-    for (const char* fixed : {"--script", "--seed", "--scene", "--level", "--frame-time", "--clock", "--offline"})
+    for (const char* fixed : {"--script", "--bot", "--seed", "--scene", "--level", "--frame-time", "--clock", "--offline"})
       if (std::find(given.begin(), given.end(), fixed) != given.end()) {
         result.error = std::string("--replay takes its input and its start from the recording; it cannot be used with ") +
                        fixed;
