@@ -28,7 +28,7 @@
 
 namespace app {
 
-DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
+DesktopRunner::DesktopRunner(Application& application) : app_(application), pacer_(application.frameTime()) {}
 
 DesktopRunner::~DesktopRunner() {
   ui_.reset();
@@ -202,12 +202,10 @@ void DesktopRunner::RunGameFrames(double realSeconds) {
     app_.Frame(frameTime);
     return;
   }
-  constexpr int kMostFramesAtOnce = 8;
-  owedSeconds_ = std::min(owedSeconds_ + realSeconds, kMostFramesAtOnce * frameTime);
-  while (owedSeconds_ + 1e-9 >= frameTime && !app_.Done()) {
-    owedSeconds_ -= frameTime;
+  const uint64_t second = static_cast<uint64_t>(std::max(1L, std::lround(1.0 / frameTime)));
+  for (int owed = pacer_.Owed(realSeconds); owed > 0 && !app_.Done(); --owed) {
     app_.Frame(frameTime);
-    if (app_.frames() % static_cast<uint64_t>(std::max(1L, std::lround(1.0 / frameTime))) == 0) FollowDeviceClock();
+    if (app_.frames() % second == 0) FollowDeviceClock();
   }
 }
 

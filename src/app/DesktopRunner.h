@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/FramePacer.h"
 #include "platform/Math.h"
 
 struct SDL_Window;
@@ -48,7 +49,7 @@ class DesktopRunner {
   engine::DesktopInput* input_ = nullptr;  // owned by the touch controls as their source
   bool cursorFreed_ = false;               // Esc frees the mouse from the view while playing
   bool quit_ = false;
-  double owedSeconds_ = 0;  // real time not yet played as game frames
+  FramePacer pacer_;
   bool fullscreen_ = false;
   bool screenshotRequested_ = false;
   std::vector<double> frameMs_;
