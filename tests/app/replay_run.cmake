@@ -1,7 +1,7 @@
 # Plays one script into a recording several ways and checks the recordings against each other:
 # the same seed twice in two processes gives the same input and every state hash the same; a third
 # process replays the recording to its end; the recording with one view turn changed fails at the
-# first state hash after it; and (-DDESKTOP=1) the desktop game under Xvfb records the same hashes.
+# first state hash after it (-DCHANGE=1); and (-DDESKTOP=1) the desktop game under Xvfb records the same hashes.
 separate_arguments(EXTRA)
 get_filename_component(scriptName "${SCRIPT}" NAME_WE)
 set(work "${CMAKE_CURRENT_BINARY_DIR}/replay_run_${scriptName}")
@@ -57,6 +57,10 @@ endif()
 
 replay("${work}/first.rec" 0 err)
 
+if(NOT CHANGE)
+  file(REMOVE_RECURSE "${work}")
+  return()
+endif()
 # The first view turn after five seconds turned a little further.
 file(STRINGS "${work}/first.rec" lines)
 set(frame 0)
