@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Enum.h"
+#include "platform/Log.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
 
 namespace app {
@@ -359,14 +360,19 @@ void RunWriter::Digest(uint64_t frameNumber, const StateDigest& digest) {
   if (!out_) return;
   FlushEmpty();
   out_ << "h " << frameNumber << ' ' << FormatDigest(digest) << '\n';
-  out_.flush();
+  Flush(frameNumber);
 }
 
 void RunWriter::End(uint64_t frames, const StateDigest& digest) {
   if (!out_) return;
   FlushEmpty();
   out_ << "end " << frames << ' ' << FormatDigest(digest) << '\n';
+  Flush(frames);
+}
+
+void RunWriter::Flush(uint64_t frameNumber) {
   out_.flush();
+  if (!out_) engine::Log::Error("replay", "writing the recording failed at frame ", frameNumber, "; it ends there");
 }
 
 }  // namespace app

@@ -73,6 +73,7 @@ class RunWriter {
 
  private:
   void FlushEmpty();
+  void Flush(uint64_t frameNumber);
 
   RunHeader header_;
   std::ofstream out_;

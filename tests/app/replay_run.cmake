@@ -57,6 +57,26 @@ endif()
 
 replay("${work}/first.rec" 0 err)
 
+# Recordings that cannot be written or read end the run before it starts.
+execute_process(COMMAND "${BIN}" --headless --frames 5 --record /proc/no/such/run.rec --data-dir "${work}/data_bad"
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot write the recording /proc/no/such/run.rec")
+  message(FATAL_ERROR "an unwritable recording gave ${rc}:\n${err}")
+endif()
+file(WRITE "${work}/damaged.rec" "prankhouse-run 1\nseed 1\nn 3\nh 2 0 0 0 0\n")
+foreach(case "damaged.rec|damaged.rec:4: h line of frame 2 after 3 frames"
+             "missing.rec|cannot read the recording ${work}/missing.rec")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 file)
+  list(GET case 1 message)
+  execute_process(COMMAND "${BIN}" --headless --replay "${work}/${file}" --data-dir "${work}/data_bad"
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  string(FIND "${err}" "${message}" at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1)
+    message(FATAL_ERROR "replaying ${file} gave ${rc}, not 2 with '${message}':\n${err}")
+  endif()
+endforeach()
+
 if(NOT CHANGE)
   file(REMOVE_RECURSE "${work}")
   return()
