@@ -185,7 +185,7 @@ void Application::Frame(double realDeltaSeconds) {
   // Whatever gave it (a script, the desktop's devices, a replay), it is recorded here.
   engine::TouchControls& controls = engine::TouchControls::Get(*world_);
   controls.BeginFrame(realDeltaSeconds);
-  if (recorder_) recorder_->Frame({realDeltaSeconds, controls.polledFrame()});
+  if (recorder_) recorder_->Frame(realDeltaSeconds, controls.polledFrame());
   world_->Tick(realDeltaSeconds);
   ++frames_;
   if (levelLauncher_) levelLauncher_->Update();

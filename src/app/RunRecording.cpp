@@ -333,27 +333,22 @@ void RunWriter::Event(const RunEvent& event) {
   out_ << '\n';
 }
 
-void RunWriter::Frame(const engine::RecordedFrame& frame) {
+void RunWriter::Frame(double deltaSeconds, const engine::InputFrame& in) {
   if (!out_) return;
   // The stick is a level kept until it is set again: setting it to where it stands changes
   // nothing, so only its moves are written.
-  const engine::InputFrame& in = frame.input;
   const bool stickStays = !in.stick || in.stick == stick_;
   const bool restEmpty = in.pointers.empty() && in.taps.empty() && in.keys.empty() &&
                          in.look == engine::Vec2(0, 0) && !in.device;
-  if (stickStays && restEmpty && frame.deltaSeconds == header_.frameTime) {
+  if (stickStays && restEmpty && deltaSeconds == header_.frameTime) {
     ++emptyFrames_;
     return;
   }
   FlushEmpty();
-  if (in.stick && stickStays) {
-    engine::RecordedFrame moved = frame;
-    moved.input.stick.reset();
-    out_ << engine::InputFrameText::Format(moved) << '\n';
-  } else {
-    out_ << engine::InputFrameText::Format(frame) << '\n';
-  }
+  engine::RecordedFrame frame{deltaSeconds, in};
+  if (stickStays) frame.input.stick.reset();
   if (in.stick) stick_ = *in.stick;
+  out_ << engine::InputFrameText::Format(frame) << '\n';
 }
 
 void RunWriter::Digest(uint64_t frameNumber, const StateDigest& digest) {

@@ -67,7 +67,7 @@ class RunWriter {
   const RunHeader& header() const { return header_; }
 
   void Event(const RunEvent& event);
-  void Frame(const engine::RecordedFrame& frame);
+  void Frame(double deltaSeconds, const engine::InputFrame& input);
   void Digest(uint64_t frameNumber, const StateDigest& digest);
   void End(uint64_t frames, const StateDigest& digest);
 

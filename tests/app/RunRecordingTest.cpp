@@ -10,10 +10,10 @@
 namespace app {
 namespace {
 
-engine::RecordedFrame Frame(std::optional<engine::Vec2> stick = std::nullopt, std::vector<engine::KeyInput> keys = {}) {
-  engine::RecordedFrame frame{1.0 / 60.0, {}};
-  frame.input.stick = stick;
-  frame.input.keys = std::move(keys);
+engine::InputFrame Frame(std::optional<engine::Vec2> stick = std::nullopt, std::vector<engine::KeyInput> keys = {}) {
+  engine::InputFrame frame;
+  frame.stick = stick;
+  frame.keys = std::move(keys);
   return frame;
 }
 
@@ -35,15 +35,15 @@ TEST(RunRecording, WhatIsWrittenReadsBack) {
     RunWriter writer(file, header);
     ASSERT_TRUE(writer.ok());
     writer.Event({RunEvent::Kind::Focus, 0});
-    writer.Frame(Frame());                                  // 1: empty, after a focus change
-    writer.Frame(Frame(engine::Vec2(0, 1)));                // 2: the stick moves
-    writer.Frame(Frame(engine::Vec2(0, 1)));                // 3: it stays: an empty frame
+    writer.Frame(1.0 / 60.0, Frame());                                  // 1: empty, after a focus change
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1)));                // 2: the stick moves
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1)));                // 3: it stays: an empty frame
     writer.Event({RunEvent::Kind::Screen, 640, 360});
     writer.Event({RunEvent::Kind::Ad, static_cast<double>(static_cast<int>(engine::ScriptedAd::Timeout))});
-    writer.Frame(Frame(engine::Vec2(0, 1), {{"U", true}}));  // 4: a key with the stick where it stands
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1), {{"U", true}}));  // 4: a key with the stick where it stands
     writer.Digest(4, one);
     writer.Event({RunEvent::Kind::Clock, 86400.5});
-    writer.Frame(Frame());                                  // 5
+    writer.Frame(1.0 / 60.0, Frame());                                  // 5
     writer.End(5, two);
   }
   RunRecording back;
