@@ -196,12 +196,16 @@ void Application::Frame(double realDeltaSeconds) {
 
 bool Application::Send(const RunEvent& event) {
   if (replay_) return true;
-  if (!Perform(event)) return false;
+  return Perform(event);
+}
+
+bool Application::Perform(const RunEvent& event) {
+  if (!Apply(event)) return false;
   if (recorder_) recorder_->Event(event);
   return true;
 }
 
-bool Application::Perform(const RunEvent& event) {
+bool Application::Apply(const RunEvent& event) {
   switch (event.kind) {
     case RunEvent::Kind::Focus:
       // Touches in progress end with the focus, as on a phone.

@@ -52,7 +52,7 @@ class Application {
   /// script, …): done at once and recorded with the coming frame. A replay plays its own and
   /// ignores these. False when it could not be done (a level before the game booted).
   bool Send(const RunEvent& event);
-  /// Does what the event says, unrecorded (the replay's own events).
+  /// Does what the event says and records it (the replay's own events come this way).
   bool Perform(const RunEvent& event);
   /// The size of the screen the interface is laid out on, sent as an event when it changes.
   void SetScreenSize(float width, float height);
@@ -90,6 +90,8 @@ class Application {
   std::unique_ptr<LevelLauncher> levelLauncher_;
   std::chrono::steady_clock::time_point startedAt_;
   engine::SystemTime wallStartedAt_;
+  bool Apply(const RunEvent& event);
+
   uint64_t frames_ = 0;
   engine::Vec2 screenSize_{0, 0};
   std::unique_ptr<RunWriter> recorder_;
