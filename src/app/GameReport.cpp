@@ -22,7 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "core/UserPrefs.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "platform/Enum.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -57,7 +57,7 @@ void GameReport::OnSoundState() {
   game::GameManager* manager = gameManager_.Get();
   if (!manager) return;
   ++cueCount_;
-  lastCues_.emplace_back(engine::EnumName(manager->GetCurrentSoundState()));
+  lastCues_.emplace_back(game::SoundStateName(manager->GetCurrentSoundState()));
   if (lastCues_.size() > kLastCues) lastCues_.pop_front();
 }
 

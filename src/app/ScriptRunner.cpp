@@ -9,11 +9,10 @@
 #include "app/Application.h"
 #include "app/GameReport.h"
 #include "platform/prefs/Utf8.h"
+#include "app/LevelLauncher.h"
 #include "core/GameManager.h"
-#include "core/SoundState.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
-#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 
@@ -242,9 +241,7 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
         Fail(step, "level: the game has not booted");
         return false;
       }
-      manager->ChangeState(game::SoundState::ButtonClicked);
-      game::UserPrefs::player.CurrentLevel = step.level;
-      manager->ChangeState(game::GameState::GamePlay);
+      StartLevel(*manager, step.level);
       return true;
     }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
