@@ -89,17 +89,31 @@ void BM_LevelFrameWalking(benchmark::State& state) {
     state.SkipWithError("the level did not start");
     return;
   }
+  game::GameplayManager* level = game::GameplayManager::Live(game->world());
+  game::EnemyAI* enemy = level && level->enemyCharacter ? level->enemyCharacter->GetComponent<game::EnemyAI>() : nullptr;
+  if (!enemy || !level->playerCharacter) {
+    state.SkipWithError("no scientist");
+    return;
+  }
   // Into the hall (where the elevator lets out), so the walk goes through rooms, not into the gate.
-  if (game::GameplayManager* level = game::GameplayManager::Live(game->world()); level && level->playerCharacter)
-    level->playerCharacter->transform()->SetPosition({-98.09f, 3.66f, -240.03f});
+  engine::Transform* player = level->playerCharacter->transform();
+  player->SetPosition({-98.09f, 3.66f, -240.03f});
+  // The scientist roams and may chase; he never catches, so every frame is one of a level in play.
+  const engine::Vec3 far[] = {{-105.0f, 3.6f, -245.5f}, {-90.0f, 3.6f, -245.0f}, {-97.0f, 3.6f, -225.0f}};
+  engine::NavMeshAgent* agent = enemy->navMeshAgent.Get();
   auto& controls = engine::TouchControls::Get(game->world());
-  int frame = 0;
+  int frame = 0, sentBack = 0, playing = 0;
   for (auto _ : state) {
     // Walk forward, turning slowly so the walk covers rooms rather than one wall.
     controls.SetSourceAxes({0, 1});
     if (++frame % 4 == 0) controls.AddLook({1, 0});
+    if (agent && glm::distance(player->position(), enemy->transform()->position()) < 3) agent->Warp(far[++sentBack % 3]);
     game->Frame(kFrame);
+    playing += level->isGamePlaying ? 1 : 0;
   }
+  state.counters["sent_back"] = sentBack;
+  state.counters["playing"] = double(playing) / double(frame);
+  if (playing != frame) state.SkipWithError("the level stopped during the walk");
 }
 BENCHMARK(BM_LevelFrameWalking)->Unit(benchmark::kMicrosecond);
 

@@ -444,7 +444,12 @@ void PhysicsScene::SyncCollider(ColliderRecord& r, Transform& t) {
   world_->updateSingleAabb(r.object.get());
   if (!r.mover) {
     rayIndex_.Moved(r);
-    WakePartners(r);
+    // A moved solid may have left a body resting on it, which must fall. A trigger pushes nothing:
+    // it stays awake itself, so its pairs with sleeping bodies are still tested as it passes.
+    if (r.trigger)
+      r.object->setActivationState(ACTIVE_TAG);
+    else
+      WakePartners(r);
   }
 }
 
