@@ -506,9 +506,10 @@ void PhysicsScene::Step(double step) {
   for (auto& b : bodies_) b->preStepVelocity = b->body->getLinearVelocity();
   world_->stepSimulation(btScalar(step), 0, btScalar(step));
   WriteBack();
-  std::vector<ContactEvent> events;
-  tracker_.Update(*dispatcher_, events);
-  Deliver(events);
+  stepEvents_.clear();
+  tracker_.Update(*dispatcher_, stepEvents_);
+  Deliver(stepEvents_);
+  stepEvents_.clear();
 }
 
 void PhysicsScene::Interpolate(double alpha) {
@@ -611,10 +612,15 @@ void PhysicsScene::SendSide(const ContactEvent& e, Collider& self, Collider& oth
       }
   }
 
+  if (deliveryDepth_ == deliveryTargets_.size()) deliveryTargets_.emplace_back();
+  std::vector<Ref<Component>>& targets = deliveryTargets_[deliveryDepth_];
+  struct Nested {
+    size_t& depth;
+    ~Nested() { --depth; }
+  } nested{++deliveryDepth_};
   for (GameObject* o : objects) {
     if (!o || !o->activeInHierarchy() || o->isBeingDestroyed()) continue;
-    std::vector<Ref<Component>> targets;
-    targets.reserve(o->components().size());
+    targets.clear();
     for (const auto& c : o->components())
       if (c.get() != o->transform()) targets.emplace_back(c.get());
     for (const Ref<Component>& ref : targets) {
