@@ -12,6 +12,8 @@
 #include "app/GameReport.h"
 #include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
+#include "bot/Bot.h"
+#include "bot/BotSolution.h"
 #include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
@@ -33,12 +35,17 @@
 
 namespace app {
 
-/// The device clock, which scripts can move forward.
+/// The device clock, which scripts can move forward. Paced, it stands at the time it was paced from
+/// and moves only as it is advanced (an autoplayer's run keeps the time a player would have had).
 class ShiftedWallClock : public engine::WallClock {
  public:
   engine::SystemTime UtcNow() const override {
-    return engine::ClampToClockRange(system_.UtcNow() +
+    return engine::ClampToClockRange((paced_ ? pacedFrom_ : system_.UtcNow()) +
                                      std::chrono::duration_cast<std::chrono::system_clock::duration>(shift_));
+  }
+  void Pace() {
+    paced_ = true;
+    pacedFrom_ = system_.UtcNow();
   }
   int UtcOffsetSeconds(engine::SystemTime at) const override { return system_.UtcOffsetSeconds(at); }
   /// The shift stays within what the clock range can use, so it never overflows the time type.
@@ -51,6 +58,8 @@ class ShiftedWallClock : public engine::WallClock {
  private:
   engine::SystemWallClock system_;
   std::chrono::duration<double> shift_{0};
+  bool paced_ = false;
+  engine::SystemTime pacedFrom_{};
 };
 
 Application::Application(Options options) : options_(std::move(options)) {}
@@ -115,6 +124,21 @@ bool Application::Start(PlatformBackends backends) {
     });
     controls.SetSource(std::move(runner));
   }
+  if (options_.bot && options_.level) {
+    // The autoplayer plays the level from its solution in content; the clock keeps game time, so a
+    // run is the same however fast the machine plays it.
+    game::BotSolution solution;
+    std::string error;
+    if (!game::BotSolution::Load(game::BotSolution::FileFor(contentDir_, *options_.level), solution, error)) {
+      engine::Log::Error("bot", error);
+      std::cerr << "prankhouse: " << error << "\n";
+      return false;
+    }
+    auto player = std::make_unique<game::Bot>(*world_, std::move(solution));
+    bot_ = player.get();
+    clock_->Pace();
+    engine::TouchControls::Get(*world_).SetSource(std::move(player));
+  }
 
   startedAt_ = std::chrono::steady_clock::now();
   wallStartedAt_ = world_->clock().UtcNow();
@@ -129,6 +153,7 @@ void Application::Frame(double realDeltaSeconds) {
   // Input of the frame is gathered before the frame runs, so every Update sees the same input.
   engine::TouchControls::Get(*world_).BeginFrame(realDeltaSeconds);
   world_->Tick(realDeltaSeconds);
+  if (bot_) clock_->Advance(realDeltaSeconds);
   ++frames_;
   if (levelLauncher_) levelLauncher_->Update();
 }
@@ -151,6 +176,7 @@ bool Application::Done() const {
   if (untilStateReached()) return true;
   if (script_ && script_->failed()) return true;
   if (script_ && script_->finished() && !options_.frames && !options_.seconds) return true;
+  if (bot_ && bot_->finished()) return true;
   if (auto* quit = world_->GetService<engine::QuitRequest>(); quit && quit->requested()) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (options_.seconds && world_->time().unscaledTime() + 1e-9 >= *options_.seconds) return true;
@@ -173,6 +199,7 @@ int Application::RunHeadless() {
 
 int Application::Finish() {
   if (script_ && script_->failed()) std::cerr << "prankhouse: " << script_->failure() << "\n";
+  if (bot_ && bot_->failed()) std::cerr << "prankhouse: bot: " << bot_->failure() << "\n";
   const bool scriptOk = !(script_ && script_->failed());
   // Strict content counts the scene and template errors and what the other content readers found.
   const size_t contentErrors =
@@ -181,6 +208,7 @@ int Application::Finish() {
   if (!contentOk) engine::Log::Error("app", contentErrors, " content errors (strict content)");
   const bool reportOk = WriteReport();
   if (!(scriptOk && contentOk && reportOk)) return 1;
+  if (bot_ && bot_->failed()) return 1;
   // A run that ended before what it was asked to do is not a success.
   auto cutShort = [](const std::string& why) {
     engine::Log::Error("app", why);
@@ -190,6 +218,7 @@ int Application::Finish() {
   if (options_.untilState && !untilStateReached()) return cutShort("the game state never became " + *options_.untilState);
   if (levelLauncher_ && !levelLauncher_->started())
     return cutShort("level " + std::to_string(*options_.level) + " never started");
+  if (bot_ && !bot_->finished()) return cutShort("the run ended before the autoplayer finished the level");
   if (script_ && !script_->finished())
     return cutShort("the run ended at " + script_->nextStepAt() + " with " + std::to_string(script_->stepsLeft()) +
                     " script steps left");
@@ -199,13 +228,14 @@ int Application::Finish() {
 namespace {
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers, const GameReport* game);
+                           const std::map<std::string, double>& numbers, const GameReport* game,
+                           const game::Bot* bot);
 }  // namespace
 
 bool Application::ReportField(const std::string& path, std::string& json) const {
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
                                             content_ ? content_->errors().size() : 0, reportNumbers_,
-                                            gameReport_.get());
+                                            gameReport_.get(), bot_);
   const nlohmann::json* at = &report;
   std::string rest = path;
   while (!rest.empty()) {
@@ -230,7 +260,7 @@ bool Application::WriteReport() const {
   if (!options_.report) return true;
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
                                             content_ ? content_->errors().size() : 0, reportNumbers_,
-                                            gameReport_.get());
+                                            gameReport_.get(), bot_);
   const std::string text = report.dump(2) + "\n";
   if (*options_.report == "-") {
     std::cout << text << std::flush;
@@ -249,7 +279,8 @@ namespace {
 
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers, const GameReport* game) {
+                           const std::map<std::string, double>& numbers, const GameReport* game,
+                           const game::Bot* bot) {
   nlohmann::json report;
   const engine::Time& time = world.time();
   report["frames"] = time.frameCount();
@@ -262,6 +293,12 @@ nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady
   report["scenes"] = scenes;
   report["content_errors"] = contentErrors;
   if (game) game->AddTo(report);
+  if (bot) {
+    const game::BotStats& s = bot->stats();
+    report["bot"] = {{"goals_done", s.goalsDone}, {"goals", s.goals},   {"seen", s.seen},
+                     {"chases", s.chases},        {"caught", s.caught}, {"seconds", s.seconds},
+                     {"outcome", s.outcome},      {"stuck_at", s.stuckAt}, {"failure", bot->failure()}};
+  }
   for (const auto& [key, value] : numbers) report[key] = value;
   return report;
 }

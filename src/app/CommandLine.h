@@ -30,6 +30,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> untilState;  // a GameState name
   std::optional<int> level;               // start this level once the main menu is up
+  bool bot = false;                       // the autoplayer plays the level
 };
 
 struct ParseResult {
