@@ -34,15 +34,16 @@ constexpr float kHearing = 14;
 /// Beyond this he cannot see the player however clear the line is.
 constexpr float kHisRange = 20;
 /// In view nearer than this, the player slips out of his line of sight.
-constexpr float kTooNearInView = 26;
-constexpr float kTooNearHeard = 4.5f;
-constexpr float kComingNear = 14;
+constexpr float kTooNearInView = 12;
+constexpr float kTooNearHeard = 3;
+constexpr float kComingNear = 3;
 /// A goal that takes longer than this (hiding not counted) is given up.
 constexpr double kGoalSeconds = 150;
 constexpr int kAttempts = 4;
 constexpr double kAimSeconds = 2;
 constexpr double kSettleSeconds = 1;
 constexpr double kLongestHide = 40;
+constexpr double kAfterChaseSeconds = 15;
 /// Height of the point on the player the scientist's sight ray aims at.
 constexpr float kBodyHeight = 0.65f;
 
@@ -158,13 +159,7 @@ void Bot::Perceive(PlayerController& player) {
     watch_.sampledAt = time_;
   }
   if (watch_.inView && !wasInView_) ++stats_.seen;
-  if (watch_.chasing && !wasChasing_) {
-    ++stats_.chases;
-    const engine::Vec3 d = eyes - me;
-    const auto hit = engine::PhysicsSystem::Get(world_).Raycast(me, glm::normalize(d), glm::length(d) + 0.5f);
-    engine::Log::Debug("bot", "chased; the view toward him meets ", hit && hit->gameObject ? hit->gameObject->name() : "nothing",
-                       hit ? hit->distance : -1.0f, " of ", glm::length(d));
-  }
+  if (watch_.chasing && !wasChasing_) ++stats_.chases;
   wasInView_ = watch_.inView;
   wasChasing_ = watch_.chasing;
 }
@@ -177,13 +172,14 @@ bool Bot::InDanger() const {
 }
 
 bool Bot::VisibleFromHim(const engine::Vec3& point, const PlayerController& player) const {
-  if (!watch_.everKnown) return false;
+  if (!watch_.everKnown && !refuge_) return false;
+  const engine::Vec3 eyes = refuge_ ? *refuge_ : watch_.eyes;
   const engine::Vec3 target = point + engine::Vec3(0, kBodyHeight, 0);
-  const engine::Vec3 d = target - watch_.eyes;
+  const engine::Vec3 d = target - eyes;
   const float distance = glm::length(d);
   if (distance > kHisRange + 2) return false;
   if (distance < 1e-3f) return true;
-  const auto hit = engine::PhysicsSystem::Get(world_).Raycast(watch_.eyes, d / distance, distance);
+  const auto hit = engine::PhysicsSystem::Get(world_).Raycast(eyes, d / distance, distance);
   if (!hit || !hit->gameObject) return true;
   // The player's own body (or the scientist's) in the way is no cover.
   const engine::GameObject* root = hit->gameObject->transform()->root()->gameObject();
@@ -198,7 +194,7 @@ bool Bot::PickSpot(PlayerController& player, bool flee, engine::Vec3& spot) {
   engine::Vec3 entry;
   bool onMesh = false;
   if (!BotWalker::Entry(world_, me, entry, onMesh)) return false;
-  const engine::Vec3 him = watch_.position;
+  const engine::Vec3 him = refuge_ ? *refuge_ - engine::Vec3(0, 1.6f, 0) : watch_.position;
   struct Candidate {
     engine::Vec3 at;
     float score;
@@ -288,6 +284,8 @@ void Bot::Poll(double deltaSeconds, engine::InputFrame& frame) {
     }
     playFrom_ = time_;
     start_ = player->transform()->position();
+    engine::Vec3 onMesh;
+    startOffMesh_ = !engine::NavMeshSystem::Get(world_).SamplePosition(start_, 1.0f, onMesh);
     mode_ = Mode::Work;
   }
   stats_.seconds = time_ - playFrom_;
@@ -312,16 +310,11 @@ void Bot::Poll(double deltaSeconds, engine::InputFrame& frame) {
     if (mode_ != Mode::Flee) enter(Mode::Flee);
   } else if (mode_ == Mode::Flee) {
     enter(Mode::Hide);
+    afterChase_ = true;
   } else if (mode_ == Mode::Work && InDanger()) {
     enter(Mode::Hide);
   }
   modeTime_ += deltaSeconds;
-  if (std::floor((time_ - deltaSeconds) * 4) != std::floor(time_ * 4)) {
-    const engine::Vec3 p = player->transform()->position();
-    engine::Log::Debug("bot", "t=", stats_.seconds, " mode ", static_cast<int>(mode_), " goal ", goal_, " phase ",
-                       static_cast<int>(phase_), " at (", p.x, ", ", p.z, ") him (", watch_.position.x, ", ",
-                       watch_.position.z, ") ", watch_.distance, watch_.inView ? " view" : "", watch_.heard ? " heard" : "");
-  }
   switch (mode_) {
     case Mode::WaitLevel: return;
     case Mode::Work: WorkStep(deltaSeconds, *player, frame); return;
@@ -333,7 +326,11 @@ void Bot::Poll(double deltaSeconds, engine::InputFrame& frame) {
 void Bot::HideStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame) {
   bool pick = pickedAt_ < 0;
   if (!pick && time_ - pickedAt_ > 0.75 && watch_.inView && VisibleFromHim(spot_, player)) pick = true;
-  if (pick) {
+  const bool inHaven = startOffMesh_ && bot::Horizontal(player.transform()->position(), start_) <= 1.5f;
+  if (pick && inHaven && !watch_.inView) {
+    pickedAt_ = time_;
+    atSpot_ = true;
+  } else if (pick) {
     pickedAt_ = time_;
     atSpot_ = !(PickSpot(player, false, spot_) && walker_.PlanTo(spot_));
   }
@@ -344,7 +341,10 @@ void Bot::HideStep(double deltaSeconds, PlayerController& player, engine::InputF
   }
   const bool calm = !InDanger() && !watch_.inView && (!watch_.heard || watch_.distance >= watch_.distanceBefore);
   calmFor_ = calm ? calmFor_ + deltaSeconds : 0;
-  if ((atSpot_ && calmFor_ > 1.5) || calmFor_ > 3 || modeTime_ > kLongestHide) {
+  // After a chase he stands about where he lost the player: give him time to go his way.
+  const double settle = afterChase_ ? kAfterChaseSeconds : 1.5;
+  if ((atSpot_ && calmFor_ > settle) || (!afterChase_ && calmFor_ > 3) || modeTime_ > kLongestHide) {
+    afterChase_ = false;
     mode_ = Mode::Work;
     walker_.Stop();
     phase_ = Phase::Walk;
@@ -352,10 +352,23 @@ void Bot::HideStep(double deltaSeconds, PlayerController& player, engine::InputF
   }
 }
 
+bool Bot::PathClearOfHim(const std::vector<engine::Vec3>& corners, float margin) const {
+  for (size_t i = 1; i < corners.size(); ++i)
+    if (ToSegment(watch_.position, corners[i - 1], corners[i]) < margin) return false;
+  return true;
+}
+
 void Bot::FleeStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame) {
   if (pickedAt_ < 0 || time_ - pickedAt_ > 1.0 || !walker_.planned()) {
     pickedAt_ = time_;
-    if (!(PickSpot(player, true, spot_) && walker_.PlanTo(spot_))) walker_.Stop();
+    // Out past the gate, off the navmesh he walks on, he cannot follow; else away from him.
+    const bool haven = startOffMesh_ && bot::Horizontal(player.transform()->position(), start_) > 1.0f &&
+                       walker_.PlanTo(start_) && PathClearOfHim(walker_.corners(), 3.0f);
+    if (!haven && !(PickSpot(player, true, spot_) && walker_.PlanTo(spot_))) walker_.Stop();
+  }
+  if (startOffMesh_ && bot::Horizontal(player.transform()->position(), start_) <= 1.0f) {
+    frame.stick = engine::Vec2(0, 0);
+    return;
   }
   if (walker_.planned()) {
     if (walker_.Poll(deltaSeconds, frame) == BotWalker::Progress::Arrived) pickedAt_ = -1;
@@ -370,10 +383,19 @@ void Bot::FleeStep(double deltaSeconds, PlayerController& player, engine::InputF
 
 void Bot::WorkStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame) {
   if (goal_ >= solution_.goals.size()) {
-    // Everything is done: away to where the level started, out of his way to the prank, and wait.
-    if (!walker_.planned() && bot::Horizontal(player.transform()->position(), start_) > 1.0f && phaseTime_ == 0) {
-      walker_.PlanTo(start_);
+    // Everything is done and he is on his way to the prank: away from it, out of its sight, and wait.
+    if (!walker_.planned() && phaseTime_ == 0) {
       phaseTime_ = deltaSeconds;
+      GameplayManager* level = GameplayManager::Live(world_);
+      engine::Transform* prank = level ? level->objectiveTransform.Get() : nullptr;
+      if (prank) {
+        refuge_ = prank->position() + engine::Vec3(0, 1.6f, 0);
+        engine::Vec3 spot;
+        const bool found = PickSpot(player, true, spot);
+        refuge_.reset();
+        if (found) walker_.PlanTo(spot);
+      }
+      if (!walker_.planned() && bot::Horizontal(player.transform()->position(), start_) > 1.0f) walker_.PlanTo(start_);
     }
     if (walker_.planned()) {
       if (walker_.Poll(deltaSeconds, frame) != BotWalker::Progress::Running) walker_.Stop();

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bot/BotSolution.h"
 #include "bot/BotWalker.h"
@@ -80,6 +82,8 @@ class Bot : public engine::InputSource {
   void WorkStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame);
   void HideStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame);
   void FleeStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame);
+  /// No leg of the path passes nearer him than `margin`.
+  bool PathClearOfHim(const std::vector<engine::Vec3>& corners, float margin) const;
   void NextGoal();
   void Retry(const std::string& why);
   void Press(const char* key, engine::InputFrame& frame);
@@ -104,12 +108,16 @@ class Bot : public engine::InputSource {
   int attempts_ = 0;
   std::string releaseKey_;
   engine::Vec3 start_{0, 0, 0};
+  bool startOffMesh_ = false;
 
   engine::Vec3 spot_{0, 0, 0};
   bool atSpot_ = false;
   double modeTime_ = 0;
   double pickedAt_ = -1;
   double calmFor_ = 0;
+  bool afterChase_ = false;
+  /// While set, spots are chosen out of sight of this point (the prank he walks to) instead of him.
+  std::optional<engine::Vec3> refuge_;
 };
 
 }  // namespace game

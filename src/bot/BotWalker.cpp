@@ -92,9 +92,13 @@ bool BotWalker::PlanTo(const engine::Vec3& point) {
   engine::Vec3 entry, stand;
   bool onMesh = false;
   if (!Entry(world_, player->transform()->position(), entry, onMesh)) return false;
-  if (!engine::NavMeshSystem::Get(world_).SamplePosition(point, 1.5f, stand)) return false;
+  // A point off the navmesh (the street) is reached straight from the nearest point on it.
+  engine::NavMeshSystem& nav = engine::NavMeshSystem::Get(world_);
+  const bool goalOnMesh = nav.SamplePosition(point, 1.5f, stand);
+  if (!goalOnMesh && !nav.SamplePosition(point, kEntrySearch, stand)) return false;
   engine::NavMeshPath path;
   if (!Path(world_, entry, stand, path)) return false;
+  if (!goalOnMesh) path.corners.push_back(point);
   toObject_ = false;
   goal_ = point;
   replans_ = 0;

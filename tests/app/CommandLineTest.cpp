@@ -22,6 +22,14 @@ TEST(CommandLineTest, ReadsEveryFlagKind) {
   EXPECT_TRUE(r.options.strictContent);
 }
 
+TEST(CommandLineTest, BotPlaysTheLevelGiven) {
+  const ParseResult r = ParseCommandLine({"--headless", "--level", "7", "--bot", "--seed", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.bot);
+  EXPECT_EQ(r.options.level, 7);
+  EXPECT_FALSE(ParseCommandLine({"--level", "7"}).options.bot);
+}
+
 TEST(CommandLineTest, DefaultsWithoutFlags) {
   const ParseResult r = ParseCommandLine({});
   EXPECT_EQ(r.error, "");
@@ -61,6 +69,8 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
+      {{"--headless", "--bot"}, "--bot needs --level N"},
+      {{"--level", "3", "--bot", "--script", "a.script"}, "--bot and --script both drive the player"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
   };
   for (const Case& c : cases) {
