@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "bot/BotView.h"
+#include "core/Note.h"
 #include "core/UserPrefs.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/GameplayManager.h"
@@ -34,16 +35,21 @@ constexpr float kHearing = 14;
 /// Beyond this he cannot see the player however clear the line is.
 constexpr float kHisRange = 20;
 /// In view nearer than this, the player slips out of his line of sight.
-constexpr float kTooNearInView = 12;
-constexpr float kTooNearHeard = 3;
-constexpr float kComingNear = 3;
+constexpr float kTooNearInView = 16;
+constexpr float kTooNearHeard = 4;
+constexpr float kComingNear = 8;
 /// A goal that takes longer than this (hiding not counted) is given up.
 constexpr double kGoalSeconds = 150;
 constexpr int kAttempts = 4;
 constexpr double kAimSeconds = 2;
 constexpr double kSettleSeconds = 1;
+/// A rewarded ad plays for a few seconds before its reward.
+constexpr double kRewardSeconds = 8;
 constexpr double kLongestHide = 40;
 constexpr double kAfterChaseSeconds = 15;
+constexpr double kHavenQuietSeconds = 6;
+/// The way out is taken to hide when it is no longer than this.
+constexpr float kFarthestHaven = 40;
 /// Height of the point on the player the scientist's sight ray aims at.
 constexpr float kBodyHeight = 0.65f;
 
@@ -68,6 +74,17 @@ float ToSegment(const engine::Vec3& p, const engine::Vec3& a, const engine::Vec3
 InventoryController* Inventory(engine::World& world) {
   GameplayManager* level = GameplayManager::Live(world);
   return level && level->uiManager ? level->uiManager->GetComponentInChildren<InventoryController>(true) : nullptr;
+}
+
+/// A dialogue on screen with a button of that name.
+bool DialogueOffers(engine::World& world, const std::string& button) {
+  for (Note* note : world.FindObjectsOfType<Note>()) {
+    engine::Transform* buttons = note->buttonParent.Get();
+    if (!buttons) continue;
+    for (const auto& child : buttons->gameObject()->children())
+      if (child->activeInHierarchy() && child->name() == button) return true;
+  }
+  return false;
 }
 
 UIManager* Hud(engine::World& world) {
@@ -245,7 +262,52 @@ bool Bot::PickSpot(PlayerController& player, bool flee, engine::Vec3& spot) {
   return false;
 }
 
+bool Bot::PickHideFromWay(PlayerController& player, const engine::Vec3& prank, engine::Vec3& spot) {
+  engine::NavMeshSystem& nav = engine::NavMeshSystem::Get(world_);
+  const engine::Vec3 me = player.transform()->position();
+  // Where he comes from: where he was last perceived, else in from the gate.
+  engine::Vec3 from = watch_.position;
+  bool onMesh = false;
+  if (!watch_.everKnown && !BotWalker::Entry(world_, start_, from, onMesh)) return false;
+  engine::NavMeshPath way;
+  if (!BotWalker::Path(world_, from, prank, way)) return false;
+  // His eyes along the way, a step apart.
+  std::vector<engine::Vec3> eyes;
+  for (size_t i = 1; i < way.corners.size(); ++i) {
+    const engine::Vec3 a = way.corners[i - 1], b = way.corners[i];
+    const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 1.5f));
+    for (int k = 0; k < steps; ++k) eyes.push_back(a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps)) + engine::Vec3(0, 1.6f, 0));
+  }
+  eyes.push_back(prank + engine::Vec3(0, 1.6f, 0));
+  engine::Vec3 entry;
+  if (!BotWalker::Entry(world_, me, entry, onMesh)) return false;
+  const engine::GameObject* mine = player.transform()->root()->gameObject();
+  float best = 1e9f;
+  for (float r : {0.0f, 2.0f, 3.5f, 5.0f, 7.0f, 9.0f, 12.0f})
+    for (int k = 0; k < (r == 0 ? 1 : 24); ++k) {
+      const float a = 6.2831853f * static_cast<float>(k) / 24.0f;
+      engine::Vec3 at;
+      if (!nav.SamplePosition(me + engine::Vec3(std::cos(a), 0, std::sin(a)) * r, 1.0f, at)) continue;
+      if (std::abs(at.y - me.y) > 1.5f) continue;
+      int seen = 0;
+      float nearest = 1e9f;
+      for (const engine::Vec3& eye : eyes) {
+        nearest = std::min(nearest, bot::Horizontal(eye, at));
+        if (glm::distance(eye, at) < kHisRange && bot::Clear(world_, eye, at + engine::Vec3(0, kBodyHeight, 0), mine)) ++seen;
+      }
+      if (nearest < 2.0f) continue;
+      const float score = static_cast<float>(seen) * 100.0f + glm::distance(at, me);
+      if (score >= best) continue;
+      engine::NavMeshPath path;
+      if (r > 0 && !BotWalker::Path(world_, entry, at, path)) continue;
+      best = score;
+      spot = at;
+    }
+  return best < 1e9f;
+}
+
 void Bot::NextGoal() {
+  answered_ = false;
   ++goal_;
   ++stats_.goalsDone;
   phase_ = Phase::Walk;
@@ -293,6 +355,17 @@ void Bot::Poll(double deltaSeconds, engine::InputFrame& frame) {
     Finish("failed", "out of time at " + GoalText(goal_));
     return;
   }
+  // A message in the way of play (a reward granted) is read and closed.
+  if (DialogueOffers(world_, "Ok")) {
+    if (time_ - dismissedAt_ > 0.5) {
+      frame.taps.push_back("Ok");
+      dismissedAt_ = time_;
+      // The reward of the offer taken: that goal is done.
+      if (answered_ && goal_ < solution_.goals.size()) NextGoal();
+    }
+    frame.stick = engine::Vec2(0, 0);
+    return;
+  }
   Perceive(*player);
   auto enter = [this, player](Mode mode) {
     const engine::Vec3 p = player->transform()->position();
@@ -332,7 +405,14 @@ void Bot::HideStep(double deltaSeconds, PlayerController& player, engine::InputF
     atSpot_ = true;
   } else if (pick) {
     pickedAt_ = time_;
-    atSpot_ = !(PickSpot(player, false, spot_) && walker_.PlanTo(spot_));
+    // Out past the gate, where he cannot follow, when the way out does not pass him; else out of his sight nearby.
+    if (startOffMesh_ && walker_.PlanTo(start_) && PathClearOfHim(walker_.corners(), 4.0f) &&
+        walker_.Remaining() < kFarthestHaven) {
+      spot_ = start_;
+      atSpot_ = false;
+    } else {
+      atSpot_ = !(PickSpot(player, false, spot_) && walker_.PlanTo(spot_));
+    }
   }
   if (!atSpot_) {
     if (walker_.Poll(deltaSeconds, frame) != BotWalker::Progress::Running) atSpot_ = true;
@@ -341,9 +421,10 @@ void Bot::HideStep(double deltaSeconds, PlayerController& player, engine::InputF
   }
   const bool calm = !InDanger() && !watch_.inView && (!watch_.heard || watch_.distance >= watch_.distanceBefore);
   calmFor_ = calm ? calmFor_ + deltaSeconds : 0;
-  // After a chase he stands about where he lost the player: give him time to go his way.
-  const double settle = afterChase_ ? kAfterChaseSeconds : 1.5;
-  if ((atSpot_ && calmFor_ > settle) || (!afterChase_ && calmFor_ > 3) || modeTime_ > kLongestHide) {
+  // After a chase he stands about where he lost the player, and outside the player waits for quiet
+  // inside: give him time to go his way.
+  const double settle = afterChase_ ? kAfterChaseSeconds : inHaven ? kHavenQuietSeconds : 1.5;
+  if ((atSpot_ && calmFor_ > settle) || (!afterChase_ && !inHaven && calmFor_ > 3) || modeTime_ > kLongestHide) {
     afterChase_ = false;
     mode_ = Mode::Work;
     walker_.Stop();
@@ -388,14 +469,8 @@ void Bot::WorkStep(double deltaSeconds, PlayerController& player, engine::InputF
       phaseTime_ = deltaSeconds;
       GameplayManager* level = GameplayManager::Live(world_);
       engine::Transform* prank = level ? level->objectiveTransform.Get() : nullptr;
-      if (prank) {
-        refuge_ = prank->position() + engine::Vec3(0, 1.6f, 0);
-        engine::Vec3 spot;
-        const bool found = PickSpot(player, true, spot);
-        refuge_.reset();
-        if (found) walker_.PlanTo(spot);
-      }
-      if (!walker_.planned() && bot::Horizontal(player.transform()->position(), start_) > 1.0f) walker_.PlanTo(start_);
+      engine::Vec3 spot;
+      if (prank && PickHideFromWay(player, prank->position(), spot)) walker_.PlanTo(spot);
     }
     if (walker_.planned()) {
       if (walker_.Poll(deltaSeconds, frame) != BotWalker::Progress::Running) walker_.Stop();
@@ -520,7 +595,19 @@ void Bot::WorkStep(double deltaSeconds, PlayerController& player, engine::InputF
       return;
     case Phase::Settle: {
       frame.stick = engine::Vec2(0, 0);
-      if (phaseTime_ < kSettleSeconds) return;
+      if (!goal.answer.empty() && !answered_) {
+        // The offer the object makes is taken; the reward comes when the ad has played.
+        if (DialogueOffers(world_, goal.answer)) {
+          frame.taps.push_back(goal.answer);
+          answered_ = true;
+          phaseTime_ = 0;
+        } else if (phaseTime_ > kAimSeconds) {
+          // No offer: it was taken already (before a chase broke the wait for its reward).
+          NextGoal();
+        }
+        return;
+      }
+      if (phaseTime_ < (answered_ ? kRewardSeconds : kSettleSeconds)) return;
       if (goal.kind == BotGoalKind::Pickup) {
         // Picked up: in the hand or the inventory, or gone from where it stood.
         InventoryController* inventory = Inventory(world_);

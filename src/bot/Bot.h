@@ -77,6 +77,8 @@ class Bot : public engine::InputSource {
   bool InDanger() const;
   /// Where to go to be out of his sight (fleeing: far away from him); false when nowhere fits.
   bool PickSpot(PlayerController& player, bool flee, engine::Vec3& spot);
+  /// With the prank done he walks to it: a spot near the player out of sight of his way there.
+  bool PickHideFromWay(PlayerController& player, const engine::Vec3& prank, engine::Vec3& spot);
   bool VisibleFromHim(const engine::Vec3& point, const PlayerController& player) const;
 
   void WorkStep(double deltaSeconds, PlayerController& player, engine::InputFrame& frame);
@@ -116,6 +118,8 @@ class Bot : public engine::InputSource {
   double pickedAt_ = -1;
   double calmFor_ = 0;
   bool afterChase_ = false;
+  bool answered_ = false;
+  double dismissedAt_ = -1;
   /// While set, spots are chosen out of sight of this point (the prank he walks to) instead of him.
   std::optional<engine::Vec3> refuge_;
 };

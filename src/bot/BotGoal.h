@@ -14,11 +14,14 @@ ENGINE_ENUM(BotGoalKind, int, GAME_BOT_GOAL_KINDS)
 /// to pick it up (Pickup), use the held item on it (Use) or work it (Operate); select inventory slot `slot`;
 /// throw what is held; let `seconds` pass; hide out of the scientist's way (at `object` when named, else
 /// where the level started) until he is gone, or until the level ends when it is the last goal.
+/// An operate goal with `answer` presses that button of the dialogue the object opens.
 struct BotGoal {
   BotGoalKind kind = BotGoalKind::Wait;
   std::string object;
   int slot = 0;
   double seconds = 0;
+  /// Operate: the button of the dialogue the object opens to press ("Yes" to a power-up's offer).
+  std::string answer;
 };
 
 }  // namespace game

@@ -101,6 +101,13 @@ bool BotSolution::Parse(const std::string& text, const std::string& source, BotS
       }
       goal.slot = entry["slot"].get<int>();
     }
+    if (entry.contains("answer")) {
+      if (goal.kind != BotGoalKind::Operate || !entry["answer"].is_string() || entry["answer"].get<std::string>().empty()) {
+        error = where + "\"answer\" is the name of a dialogue button, for operate goals";
+        return false;
+      }
+      goal.answer = entry["answer"].get<std::string>();
+    }
     if (entry.contains("seconds")) {
       if (!entry["seconds"].is_number() || entry["seconds"].get<double>() < 0 || entry["seconds"].get<double>() > 600) {
         error = where + "\"seconds\" must be a number from 0 to 600";
