@@ -43,6 +43,9 @@ constexpr double kGoalSeconds = 150;
 constexpr int kAttempts = 4;
 constexpr double kAimSeconds = 2;
 constexpr double kSettleSeconds = 1;
+/// The way ahead passes nearer him than this: the walk waits, at most this long.
+constexpr float kWayClearance = 6;
+constexpr double kLongestHoldBack = 12;
 /// A rewarded ad plays for a few seconds before its reward.
 constexpr double kRewardSeconds = 8;
 constexpr double kLongestHide = 40;
@@ -308,6 +311,7 @@ bool Bot::PickHideFromWay(PlayerController& player, const engine::Vec3& prank, e
 
 void Bot::NextGoal() {
   answered_ = false;
+  heldBack_ = 0;
   ++goal_;
   ++stats_.goalsDone;
   phase_ = Phase::Walk;
@@ -554,6 +558,18 @@ void Bot::WorkStep(double deltaSeconds, PlayerController& player, engine::InputF
       if (!walker_.planned() && !walker_.PlanToSee(*target)) {
         frame.stick = engine::Vec2(0, 0);
         Retry("no path to a spot from which it can be seen");
+        return;
+      }
+      // Heard near the way ahead: wait where the player stands (out of his sight, or he would have
+      // seen him) until he has gone on, and plan the way again from here.
+      if (watch_.heard && !watch_.chasing && heldBack_ < kLongestHoldBack &&
+          !PathClearOfHim(walker_.corners(), kWayClearance)) {
+        frame.stick = engine::Vec2(0, 0);
+        heldBack_ += deltaSeconds;
+        if ((replanIn_ -= deltaSeconds) <= 0) {
+          replanIn_ = 1;
+          walker_.PlanToSee(*target);
+        }
         return;
       }
       const BotWalker::Progress progress = walker_.Poll(deltaSeconds, frame);

@@ -119,6 +119,8 @@ class Bot : public engine::InputSource {
   double calmFor_ = 0;
   bool afterChase_ = false;
   bool answered_ = false;
+  double heldBack_ = 0;  // seconds the current goal's walk waited for him to pass
+  double replanIn_ = 0;
   double dismissedAt_ = -1;
   /// While set, spots are chosen out of sight of this point (the prank he walks to) instead of him.
   std::optional<engine::Vec3> refuge_;

@@ -11,14 +11,15 @@ TEST(BotSolutionTest, ReadsEveryGoalKind) {
   const std::string text = R"({"level": 4, "goals": [
     {"do": "goto", "object": "A"}, {"do": "look", "object": "B/C"}, {"do": "pickup", "object": "D"},
     {"do": "select", "slot": 1}, {"do": "use", "object": "E"}, {"do": "operate", "object": "F"},
-    {"do": "throw"}, {"do": "wait", "seconds": 2.5}, {"do": "hide"}, {"do": "hide", "object": "G", "seconds": 4}]})";
+    {"do": "throw"}, {"do": "wait", "seconds": 2.5}, {"do": "hide"}, {"do": "hide", "object": "G", "seconds": 4},
+    {"do": "operate", "object": "H", "answer": "Yes"}]})";
   BotSolution s;
   std::string error;
   ASSERT_TRUE(BotSolution::Parse(text, "t.json", s, error)) << error;
   EXPECT_EQ(s.level, 4);
   const BotGoalKind kinds[] = {BotGoalKind::Goto,    BotGoalKind::Look,  BotGoalKind::Pickup, BotGoalKind::Select,
                                BotGoalKind::Use,     BotGoalKind::Operate, BotGoalKind::Throw, BotGoalKind::Wait,
-                               BotGoalKind::Hide,    BotGoalKind::Hide};
+                               BotGoalKind::Hide,    BotGoalKind::Hide,    BotGoalKind::Operate};
   ASSERT_EQ(s.goals.size(), std::size(kinds));
   for (size_t i = 0; i < s.goals.size(); ++i) EXPECT_EQ(s.goals[i].kind, kinds[i]) << i;
   EXPECT_EQ(s.goals[1].object, "B/C");
@@ -26,6 +27,8 @@ TEST(BotSolutionTest, ReadsEveryGoalKind) {
   EXPECT_DOUBLE_EQ(s.goals[7].seconds, 2.5);
   EXPECT_TRUE(s.goals[8].object.empty());
   EXPECT_EQ(s.goals[9].object, "G");
+  EXPECT_EQ(s.goals[10].answer, "Yes");
+  EXPECT_TRUE(s.goals[4].answer.empty());
 }
 
 TEST(BotSolutionTest, RefusesMalformedSolutions) {
@@ -45,6 +48,8 @@ TEST(BotSolutionTest, RefusesMalformedSolutions) {
       {R"({"level": 1, "goals": [{"do": "select"}]})", "select needs a \"slot\""},
       {R"({"level": 1, "goals": [{"do": "select", "slot": -1}]})", "select needs a \"slot\""},
       {R"({"level": 1, "goals": [{"do": "wait"}]})", "wait needs \"seconds\""},
+      {R"({"level": 1, "goals": [{"do": "use", "object": "A", "answer": "Yes"}]})", "for operate goals"},
+      {R"({"level": 1, "goals": [{"do": "operate", "object": "A", "answer": 3}]})", "for operate goals"},
       {R"({"level": 1, "goals": [{"do": "wait", "seconds": 9000}]})", "\"seconds\" must be a number from 0 to 600"},
   };
   for (const Case& c : cases) {
