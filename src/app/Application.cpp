@@ -16,13 +16,14 @@
 #include "app/StateHash.h"
 #include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
+#include "bot/Bot.h"
+#include "bot/BotSolution.h"
 #include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
 #include "core/GameManager.h"
-#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/device/DeviceInfo.h"
@@ -170,6 +171,20 @@ bool Application::Start(PlatformBackends backends) {
       return false;
     }
   }
+  if (options_.bot && options_.level) {
+    // The autoplayer plays the level from its solution in content; the clock keeps game time, so a
+    // run is the same however fast the machine plays it.
+    game::BotSolution solution;
+    std::string error;
+    if (!game::BotSolution::Load(game::BotSolution::FileFor(contentDir_, *options_.level), solution, error)) {
+      engine::Log::Error("bot", error);
+      std::cerr << "prankhouse: " << error << "\n";
+      return false;
+    }
+    auto player = std::make_unique<game::Bot>(*world_, std::move(solution));
+    bot_ = player.get();
+    engine::TouchControls::Get(*world_).SetSource(std::move(player));
+  }
 
   startedAt_ = std::chrono::steady_clock::now();
   wallStartedAt_ = world_->clock().UtcNow();
@@ -223,9 +238,7 @@ bool Application::Apply(const RunEvent& event) {
       // As level selection starts a level: the objective panel then waits for its play button.
       game::GameManager* manager = gameReport_ ? gameReport_->gameManager() : nullptr;
       if (!manager) return false;
-      manager->ChangeState(game::SoundState::ButtonClicked);
-      game::UserPrefs::player.CurrentLevel = static_cast<int>(event.a);
-      manager->ChangeState(game::GameState::GamePlay);
+      StartLevel(*manager, static_cast<int>(event.a));
       return true;
     }
     case RunEvent::Kind::Screen:
@@ -260,6 +273,7 @@ bool Application::Done() const {
   if (script_ && script_->failed()) return true;
   if (replay_ && replay_->finished()) return true;
   if (script_ && script_->finished() && !options_.frames && !options_.seconds) return true;
+  if (bot_ && bot_->finished()) return true;
   if (auto* quit = world_->GetService<engine::QuitRequest>(); quit && quit->requested()) return true;
   if (options_.frames && frames_ >= *options_.frames) return true;
   if (options_.seconds && world_->time().unscaledTime() + 1e-9 >= *options_.seconds) return true;
@@ -282,6 +296,7 @@ int Application::RunHeadless() {
 
 int Application::Finish() {
   if (script_ && script_->failed()) std::cerr << "prankhouse: " << script_->failure() << "\n";
+  if (bot_ && bot_->failed()) std::cerr << "prankhouse: bot: " << bot_->failure() << "\n";
   if (recorder_) recorder_->End(frames_, HashState(*world_, gameReport_.get()));
   if (replay_) {
     replay_->CheckEnd(frames_);
@@ -303,6 +318,7 @@ int Application::Finish() {
   if (!contentOk) engine::Log::Error("app", contentErrors, " content errors (strict content)");
   const bool reportOk = WriteReport();
   if (!(scriptOk && contentOk && reportOk)) return 1;
+  if (bot_ && bot_->failed()) return 1;
   // A run that ended before what it was asked to do is not a success.
   auto cutShort = [](const std::string& why) {
     engine::Log::Error("app", why);
@@ -312,6 +328,7 @@ int Application::Finish() {
   if (options_.untilState && !untilStateReached()) return cutShort("the game state never became " + *options_.untilState);
   if (levelLauncher_ && !levelLauncher_->started())
     return cutShort("level " + std::to_string(*options_.level) + " never started");
+  if (bot_ && !bot_->finished()) return cutShort("the run ended before the autoplayer finished the level");
   if (script_ && !script_->finished())
     return cutShort("the run ended at " + script_->nextStepAt() + " with " + std::to_string(script_->stepsLeft()) +
                     " script steps left");
@@ -321,13 +338,14 @@ int Application::Finish() {
 namespace {
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers, const GameReport* game);
+                           const std::map<std::string, double>& numbers, const GameReport* game,
+                           const game::Bot* bot);
 }  // namespace
 
 bool Application::ReportField(const std::string& path, std::string& json) const {
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
                                             content_ ? content_->errors().size() : 0, reportNumbers_,
-                                            gameReport_.get());
+                                            gameReport_.get(), bot_);
   const nlohmann::json* at = &report;
   std::string rest = path;
   while (!rest.empty()) {
@@ -352,7 +370,7 @@ bool Application::WriteReport() const {
   if (!options_.report) return true;
   const nlohmann::json report = BuildReport(*world_, startedAt_, wallStartedAt_,
                                             content_ ? content_->errors().size() : 0, reportNumbers_,
-                                            gameReport_.get());
+                                            gameReport_.get(), bot_);
   const std::string text = report.dump(2) + "\n";
   if (*options_.report == "-") {
     std::cout << text << std::flush;
@@ -371,7 +389,8 @@ namespace {
 
 nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady_clock::time_point& startedAt,
                            const engine::SystemTime& wallStartedAt, size_t contentErrors,
-                           const std::map<std::string, double>& numbers, const GameReport* game) {
+                           const std::map<std::string, double>& numbers, const GameReport* game,
+                           const game::Bot* bot) {
   nlohmann::json report;
   const engine::Time& time = world.time();
   report["frames"] = time.frameCount();
@@ -384,6 +403,12 @@ nlohmann::json BuildReport(const engine::World& world, const std::chrono::steady
   report["scenes"] = scenes;
   report["content_errors"] = contentErrors;
   if (game) game->AddTo(report);
+  if (bot) {
+    const game::BotStats& s = bot->stats();
+    report["bot"] = {{"goals_done", s.goalsDone}, {"goals", s.goals},   {"seen", s.seen},
+                     {"chases", s.chases},        {"caught", s.caught}, {"seconds", s.seconds},
+                     {"outcome", s.outcome},      {"stuck_at", s.stuckAt}, {"failure", bot->failure()}};
+  }
   for (const auto& [key, value] : numbers) report[key] = value;
   return report;
 }

@@ -10,6 +10,10 @@
 #include "app/Services.h"
 #include "platform/World.h"
 
+namespace game {
+class Bot;
+}
+
 namespace engine {
 class ContentLoader;
 class PreferenceStore;
@@ -100,6 +104,7 @@ class Application {
   bool scriptRejected_ = false;
   class ScriptRunner* script_ = nullptr;  // owned by the touch controls as their input source
   class GameClock* clock_ = nullptr;  // owned by the world
+  game::Bot* bot_ = nullptr;  // owned by the touch controls as their input source
 };
 
 }  // namespace app

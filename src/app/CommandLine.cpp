@@ -110,6 +110,8 @@ const std::vector<Flag>& Flags() {
          o.level = static_cast<int>(n);
          return true;
        }},
+      {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
+       [](Options& o, const std::string&) { return o.bot = true; }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
@@ -218,6 +220,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   // A headless run draws nothing, so there would be no picture to save.
   if (result.options.screenshot && (result.options.headless || result.options.realtime))
     result.error = "--screenshot needs the desktop game's window; it cannot be used with --headless or --realtime";
+  if (result.error.empty() && result.options.bot && !result.options.level)
+    result.error = "--bot needs --level N: the autoplayer plays one level";
+  else if (result.error.empty() && result.options.bot && result.options.script)
+    result.error = "--bot and --script both drive the player; give one of them";
   return result;
 }
 

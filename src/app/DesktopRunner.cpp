@@ -243,7 +243,7 @@ int DesktopRunner::Run() {
       Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
     }
     // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay);
+    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
     if (o.screenshot && lastFrame) {
       Screenshot(*o.screenshot);
       quit_ = true;

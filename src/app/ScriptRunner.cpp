@@ -10,10 +10,8 @@
 #include "app/GameReport.h"
 #include "platform/prefs/Utf8.h"
 #include "core/GameManager.h"
-#include "core/SoundState.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
-#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 

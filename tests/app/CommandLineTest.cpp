@@ -34,6 +34,14 @@ TEST(CommandLineTest, RecordingFlags) {
   EXPECT_EQ(replayed.options.record, std::filesystem::path("again.rec"));
 }
 
+TEST(CommandLineTest, BotPlaysTheLevelGiven) {
+  const ParseResult r = ParseCommandLine({"--headless", "--level", "7", "--bot", "--seed", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.bot);
+  EXPECT_EQ(r.options.level, 7);
+  EXPECT_FALSE(ParseCommandLine({"--level", "7"}).options.bot);
+}
+
 TEST(CommandLineTest, DefaultsWithoutFlags) {
   const ParseResult r = ParseCommandLine({});
   EXPECT_EQ(r.error, "");
@@ -73,6 +81,8 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
+      {{"--headless", "--bot"}, "--bot needs --level N"},
+      {{"--level", "3", "--bot", "--script", "a.script"}, "--bot and --script both drive the player"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
       {{"--clock", "tomorrow"}, "bad value for --clock"},
       {{"--clock", "2027-01-01T12:00:00"}, "bad value for --clock"},

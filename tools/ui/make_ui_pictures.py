@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the in-level interface's generated pictures into content/pictures/ui/:
-the alert vignette (white, transparent in the middle: the HUD tints it red) and the anger
-meter's three faces, calm to furious. Run from the repository root; the output is deterministic."""
+the alert vignette (white, transparent in the middle: the HUD tints it red), the anger
+meter's three faces, calm to furious, and the pointing hands of the tutorial's lessons (a white
+glove whose fingertip touches the middle of the picture's bottom, top or left edge). Run from the repository root; the output is deterministic."""
 import math
 import os
 import struct
@@ -58,12 +59,40 @@ def face(colour, mouth):
     return pixel
 
 
+def rounded_box(px, py, x0, y0, x1, y1, r):
+    """Signed distance from a point to a box with rounded corners (negative inside)."""
+    qx = max(x0 + r - px, 0.0, px - (x1 - r))
+    qy = max(y0 + r - py, 0.0, py - (y1 - r))
+    inside = min(max(x0 + r - px, px - (x1 - r), y0 + r - py, py - (y1 - r)), 0.0)
+    return math.hypot(qx, qy) + inside - r
+
+
+def pointer_hand(x, y):
+    px, py = x + 0.5, y + 0.5
+    # The fist, the thumb along its side and the finger pointing down.
+    d = min(rounded_box(px, py, 12, 6, 52, 50, 11),
+            rounded_box(px, py, 6, 20, 20, 44, 7),
+            rounded_box(px, py, 25, 30, 41, 93, 8))
+    if d > 0:
+        return (0, 0, 0, 0)
+    if d > -3:
+        return (30, 30, 30, 255)
+    # Knuckle creases across the fist and the finger's joint.
+    if (abs(py - 22) < 1 and 24 < px < 50) or (abs(py - 36) < 1 and 40 < px < 50) or (abs(py - 68) < 1 and 29 < px < 37):
+        return (120, 120, 130, 255)
+    shade = 255 - int(max(0.0, px - 40) * 3)
+    return (shade, shade, min(255, shade + 4), 255)
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     write_png(os.path.join(ROOT, "Vignette.png"), 256, 144, vignette)
     for name, colour, mouth in (("AngerCalm", (90, 200, 110), 1), ("AngerCross", (240, 170, 60), 0),
                                 ("AngerFurious", (225, 60, 50), -1)):
         write_png(os.path.join(ROOT, name + ".png"), 64, 64, face(colour, mouth))
+    write_png(os.path.join(ROOT, "PointerHand.png"), 64, 96, pointer_hand)
+    write_png(os.path.join(ROOT, "PointerHandUp.png"), 64, 96, lambda x, y: pointer_hand(x, 95 - y))
+    write_png(os.path.join(ROOT, "PointerHandLeft.png"), 96, 64, lambda x, y: pointer_hand(y, 95 - x))
 
 
 if __name__ == "__main__":
