@@ -172,8 +172,7 @@ bool Application::Start(PlatformBackends backends) {
     }
   }
   if (options_.bot && options_.level) {
-    // The autoplayer plays the level from its solution in content; the clock keeps game time, so a
-    // run is the same however fast the machine plays it.
+    // The autoplayer plays the level from its solution in content, through the same input path.
     game::BotSolution solution;
     std::string error;
     if (!game::BotSolution::Load(game::BotSolution::FileFor(contentDir_, *options_.level), solution, error)) {
