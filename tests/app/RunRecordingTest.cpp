@@ -76,6 +76,21 @@ TEST(RunRecording, WhatIsWrittenReadsBack) {
   EXPECT_EQ(*back.final, two);
 }
 
+TEST(RunRecording, AWriterClosedWithoutAnEndKeepsItsLastEmptyFrames) {
+  const engine::test::TempFolder dir;
+  {
+    RunWriter writer(dir / "cut.rec", RunHeader{});
+    writer.Event({RunEvent::Kind::Pause, 1});
+    for (int i = 0; i < 3; ++i) writer.Frame(1.0 / 60.0, Frame());
+  }
+  RunRecording back;
+  std::string error;
+  ASSERT_TRUE(RunRecording::Load(dir / "cut.rec", back, error)) << error;
+  EXPECT_EQ(back.steps.size(), 3u);
+  EXPECT_EQ(back.steps[0].events.size(), 1u);
+  EXPECT_FALSE(back.final);
+}
+
 TEST(RunRecording, DigestsDifferWhereTheirPartsDo) {
   const StateDigest base{1, 2, 3, 4};
   for (StateDigest changed : {StateDigest{9, 2, 3, 4}, StateDigest{1, 9, 3, 4}, StateDigest{1, 2, 9, 4},
@@ -99,12 +114,15 @@ TEST(RunRecording, RefusesDamagedRecordingsNamingTheLine) {
       {"prankhouse-run 1\nclock 12\n", "r:2: bad clock line"},
       {"prankhouse-run 1\npref s \"Coins\n", "r:2: bad pref line"},
       {"prankhouse-run 1\npref x \"Coins\" 3\n", "r:2: bad pref line"},
-      {head + "n 2\nwarp 3\n", "r:4: unknown line 'warp'"},
+      {head + " \t\nn 2\nwarp 3\n", "r:5: unknown line 'warp'"},
       {head + "f 0.02 s 1\n", "r:3: missing y"},
       {head + "n 0\n", "r:3: bad count of empty frames"},
       {head + "e dance 1\nn 1\n", "r:3: bad event"},
       {head + "e ad Maybe\nn 1\n", "r:3: bad event"},
       {head + "e screen 640\nn 1\n", "r:3: bad event"},
+      {head + "e clock nan\nn 1\n", "r:3: bad event"},
+      {head + "e screen -640 360\nn 1\n", "r:3: bad event"},
+      {head + "n 1\nn 2000000\n", "r:4: more frames than a recording may hold"},
       {head + "n 3\nh 2 1 2 3 4\n", "r:4: h line of frame 2 after 3 frames"},
       {head + "h 0 1 2 3 4\n", "r:3: a state hash before the first frame"},
       {head + "n 3\nh 3 1 2 zz 4\n", "r:4: bad h line"},
