@@ -23,6 +23,7 @@
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/anim/ClipLibrary.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/content/ContentIssues.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRoot.h"
@@ -138,7 +139,8 @@ void Application::AdvanceClock(double seconds) { clock_->Advance(seconds); }
 float Application::resolutionScale() const {
   if (options_.renderScale) return static_cast<float>(*options_.renderScale);
   auto* device = world_->GetService<engine::DeviceInfo>();
-  return device ? device->resolutionScalingFactor() : 1.0f;
+  const float quality = engine::RenderSettings::Get(*world_).resolutionScale;
+  return (device ? device->resolutionScalingFactor() : 1.0f) * quality;
 }
 
 bool Application::untilStateReached() const {

@@ -12,6 +12,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/Log.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
@@ -617,7 +618,7 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
   }
   gl::BindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene_.framebuffer : 0);
   if (main) {
-    DrawCamera(*main, drawWidth, drawHeight, main->postProcessing);
+    DrawCamera(*main, drawWidth, drawHeight, main->postProcessing && RenderSettings::Get(world).effects);
   } else {
     gl::Viewport(0, 0, drawWidth, drawHeight);
     gl::ClearColor(0.05f, 0.05f, 0.07f, 1);
