@@ -137,7 +137,7 @@ def level_icon(n, name):
                 image("Picture", rect(amin=(0, 1), amax=(1, 1), pivot=(0.5, 1), pos=(0, -10), size=(-20, 160)),
                       sprite=picture, raycast=False),
                 text("Number", "TUTORIAL" if n == 0 else "LEVEL %d" % n, 26,
-                     rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 78), size=(-16, 36)), color=GOLD,
+                     rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 78), size=(-16, 36)), color="#9a5a00",
                      bold=True),
                 text("Name", name, 22, rect(amin=(0, 0), amax=(1, 0), pivot=(0.5, 0), pos=(0, 14), size=(-16, 60)),
                      color="#1b1f27")]),
@@ -209,7 +209,7 @@ def choice(name, label, x, y=0, marker=False):
 
 
 def panel_card(name, title, children, active=False):
-    o = image(name, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-24, 10), size=(620, 430)), color=CARD,
+    o = image(name, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-24, -10), size=(600, 430)), color=CARD,
               children=[text("Title", title, 34, rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -16), size=(560, 48)),
                              color=GOLD, bold=True)] + children)
     if not active:
@@ -236,8 +236,8 @@ def settings():
     others = panel_card("OtherObj", "OTHERS", [
         text("Help", "Read how we look after your data", 24, rect(pos=(0, 60), size=(560, 40))),
         button("PrivacyBtn", "PRIVACY POLICY", BLUE, rect(pos=(0, -30), size=(360, 80)), size=26)])
-    children = [text("Title", "SETTINGS", 52, rect(amin=(0, 1), pivot=(0, 1), pos=(24, -60), size=(500, 70)),
-                     color=GOLD, bold=True, align="MiddleLeft")]
+    children = [text("Title", "SETTINGS", 52, rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(500, 70)),
+                     color=GOLD, bold=True)]
     children += [tab(n, label, i) for i, (n, label) in enumerate(TABS)]
     children += [controls, scientist, graphics, sound, others,
                  button("CloseBtn", "BACK", GREY, rect(amin=(0, 0), pivot=(0, 0), pos=(24, 24), size=(220, 76)),
@@ -299,11 +299,13 @@ def group(name, pos=(0, 0, 0), children=(), active=True, rot=None, components=()
     return o
 
 
+# Each viewpoint: where the camera stands, what it looks at, and how many degrees it turns right of
+# that, so that under the settings' card on the right the prop shows between the tabs and the card.
 VIEWS = {
     "MainMenuView": ((0, 1.7, 4.2), (0, 1.1, -1.5)),
-    "SoundView": ((-1.3, 1.5, 0.6), (-3.0, 0.9, -1.6)),
-    "ControlView": ((1.2, 1.6, 0.4), (3.4, 1.5, -1.0)),
-    "DifficultyView": ((0.0, 1.5, 0.2), (0.0, 1.0, -2.2)),
+    "SoundView": ((-1.3, 1.5, 0.6), (-3.0, 0.9, -1.6), 16),
+    "ControlView": ((1.2, 1.6, 0.4), (3.4, 1.5, -1.0), 16),
+    "DifficultyView": ((0.0, 1.25, -0.9), (0.0, 0.95, -2.4), 18),
     "StoreView": ((1.4, 1.5, 1.4), (3.2, 1.0, 2.6)),
     "SpinView": ((1.2, 1.6, -0.2), (2.4, 1.6, -3.3)),
     "RewardView": ((-1.2, 1.4, 1.4), (-3.0, 0.7, 2.6)),
@@ -356,7 +358,8 @@ def menu_room():
             shape("Record", "Cylinder", (0, 0.93, 0), (0.55, 0.02, 0.55), "#1b1b1b"),
             shape("Horn", "Cylinder", (0.2, 1.3, -0.1), (0.35, 0.5, 0.35), GOLD, rot=(30, 0, 0))]),
     ]
-    tv = group("GraphicsTv", (-3.2, 0, -0.3), active=False, rot=(0, 90, 0), children=[
+    # The television stands where the radio does: the graphics panel shares the sound panel's view.
+    tv = group("GraphicsTv", (-3.0, 0, -1.6), active=False, rot=(0, 38, 0), children=[
         box("Stand", (0, 0.3, 0), (1.0, 0.6, 0.5), "#333840"),
         box("Screen", (0, 1.05, 0), (1.1, 0.7, 0.1), "#111318"),
         box("GraphicLow", (0, 1.05, 0.06), (0.9, 0.5, 0.02), "#5a7a5a", active=False),
@@ -372,7 +375,7 @@ def menu_room():
     difficulty = [box("FigureTable", (0, 0.35, -2.4), (2.2, 0.7, 0.7), "#6b4a32")]
     figures = [("FriendlySci", -0.7), ("TroubleSci", 0.0), ("MoreTroubleSci", 0.7)]
     for name, x in figures:
-        f = scientist_figure(name, (x, 0.7, -2.4), 0, 0.3, "menus/MenuFigure")
+        f = scientist_figure(name, (x, 0.7, -2.4), 180, 0.3, "menus/MenuFigure")
         f["active"] = False
         difficulty.append(f)
     spin = [
@@ -390,8 +393,10 @@ def menu_room():
 
     # The rig: the menu camera and the viewpoints it glides to.
     views = []
-    for name, (eye, at) in VIEWS.items():
-        views.append({"name": name, "position": list(eye), "rotation": look(eye, at)})
+    for name, (eye, at, *turn) in VIEWS.items():
+        rotation = look(eye, at)
+        rotation[1] = round(rotation[1] - (turn[0] if turn else 0), 2)
+        views.append({"name": name, "position": list(eye), "rotation": rotation})
     eye, at = VIEWS["MainMenuView"]
     cam = {"name": "MainCam", "tag": "MainCamera", "position": list(eye), "rotation": look(eye, at),
            "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": "#1b2230", "depth": -1}]}
@@ -435,8 +440,8 @@ def menu_room():
 
 
 def rig_clips():
-    main_eye, main_at = VIEWS["MainMenuView"]
-    lvl_eye, lvl_at = VIEWS["LevelView"]
+    main_eye, main_at = VIEWS["MainMenuView"][:2]
+    lvl_eye, lvl_at = VIEWS["LevelView"][:2]
     mid = (0, 1.65, 0.4)
     a, b, m = look(main_eye, main_at), look(lvl_eye, lvl_at), look(mid, lvl_at)
     into = {"name": "LevelSelection", "length": 2.0, "tracks": [
