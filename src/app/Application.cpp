@@ -31,6 +31,7 @@
 #include "platform/prefs/DataDirectory.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/settings/DesktopOptions.h"
 
 namespace app {
 
@@ -90,6 +91,17 @@ bool Application::Start(PlatformBackends backends) {
   engine::Log::Info("app", "content directory ", contentDir_.string());
   engine::ClipLibrary::SetContentRoot(contentDir_);
   InstallServices(*world_, options_, dataDir_, contentDir_, std::move(backends));
+  // The desktop options reach the renderer now and after every change.
+  auto desktopOptions = std::make_shared<engine::DesktopOptions>();
+  desktopOptions->Load(configDir_ / engine::DesktopOptions::kFileName);
+  world_->SetService<engine::DesktopOptions>(desktopOptions);
+  auto applyOptions = [world = world_.get(), options = desktopOptions.get()] {
+    engine::RenderSettings& render = engine::RenderSettings::Get(*world);
+    render.playFieldOfView = options->fieldOfView;
+    render.shakeScale = options->cameraShake;
+  };
+  applyOptions();
+  desktopOptions->changed.Subscribe(applyOptions);
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();

@@ -23,12 +23,14 @@
 #include "render/GlApi.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "platform/settings/DesktopOptions.h"
 
 namespace app {
 
 DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
 
 DesktopRunner::~DesktopRunner() {
+  if (options_) options_->changed.Unsubscribe(this, &DesktopRunner::OnOptionsChanged);
   ui_.reset();
   if (imgui_) imgui_->Shutdown();
   renderer_.reset();
@@ -49,7 +51,11 @@ bool DesktopRunner::OpenWindow() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Options& o = app_.options();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen as the player left it (F11 or the settings); automated runs keep their window.
+  options_ = app_.world().GetService<engine::DesktopOptions>();
+  const bool automated = o.screenshot || o.frames || o.seconds || o.script;
+  const bool fullscreen = o.fullscreen || (options_ && options_->fullscreen && !automated);
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A window larger than the display is fitted to it (keeping its shape) rather than allocated.
   int width = o.windowWidth, height = o.windowHeight;
   SDL_DisplayMode display;
@@ -66,14 +72,14 @@ bool DesktopRunner::OpenWindow() {
     engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
     return false;
   }
-  fullscreen_ = o.fullscreen;
+  fullscreen_ = fullscreen;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     engine::Log::Error("desktop", "cannot create an OpenGL 3.3 core context: ", SDL_GetError());
     return false;
   }
-  // Vsync paces play; automated runs (screenshots, benchmarks) go as fast as they can.
-  SDL_GL_SetSwapInterval(o.screenshot || o.frames ? 0 : 1);
+  ApplyVsync();
+  if (options_) options_->changed.Subscribe(this, &DesktopRunner::OnOptionsChanged);
   if (!engine::gl::Load()) return false;
   engine::Log::Info("desktop", "OpenGL ", reinterpret_cast<const char*>(engine::gl::GetString(GL_VERSION)), " on ",
                     reinterpret_cast<const char*>(engine::gl::GetString(GL_RENDERER)));
@@ -112,8 +118,31 @@ void DesktopRunner::UpdateInputFrame() {
 }
 
 void DesktopRunner::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
+  // The options keep the choice for the next start; their change switches the window.
+  if (options_) {
+    options_->SetFullscreen(!fullscreen_);
+    return;
+  }
+  SetFullscreen(!fullscreen_);
+}
+
+void DesktopRunner::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopRunner::ApplyVsync() {
+  // Vsync paces play when the player wants it; automated runs (screenshots, benchmarks) go as
+  // fast as they can.
+  const Options& o = app_.options();
+  const bool automated = o.screenshot || o.frames;
+  SDL_GL_SetSwapInterval(!automated && (!options_ || options_->vsync) ? 1 : 0);
+}
+
+void DesktopRunner::OnOptionsChanged() {
+  if (options_) SetFullscreen(options_->fullscreen);
+  ApplyVsync();
 }
 
 void DesktopRunner::HandleEvents() {

@@ -1,6 +1,7 @@
 #include "menus/MenusTypes.h"
 
 #include "menus/CameraSwitch.h"
+#include "menus/DesktopOptionsPanel.h"
 #include "menus/EnemyAIMenu.h"
 #include "menus/FirstSceneLoader.h"
 #include "menus/GenericMiniMessage.h"
@@ -10,6 +11,7 @@
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
 #include "menus/Settings.h"
+#include "menus/Subtitles.h"
 #include "menus/TextTypeWritingEffect.h"
 #include "platform/TypeRegistry.h"
 
@@ -27,6 +29,8 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
   registry.Register<LevelSelectionIcon>("LevelSelectionIcon");
   registry.Register<LevelSelectionData>("LevelSelectionData");
   registry.Register<Settings>("Settings");
+  registry.Register<Subtitles>("Subtitles");
+  registry.Register<DesktopOptionsPanel>("DesktopOptionsPanel");
 }
 
 }  // namespace game

@@ -593,7 +593,7 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
         shakeSeed_ = shakeSeed_ * 1664525u + 1013904223u;
         return static_cast<float>(shakeSeed_ >> 8) / static_cast<float>(1u << 24) * 2 - 1;
       };
-      camera->shakeOffset = Vec3(next(), next(), next()) * camera->shakeStrength;
+      camera->shakeOffset = Vec3(next(), next(), next()) * camera->shakeStrength * RenderSettings::Get(world).shakeScale;
     }
     if (!camera->targetTexture.empty()) {
       RenderTarget& target = targets_[camera->targetTexture];

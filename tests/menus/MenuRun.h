@@ -19,7 +19,10 @@ class MenuRun : public hud_testing::GameRun {
   void SetUp() override {
     GameRun::SetUp();
     if (HasFatalFailure()) return;
-    Manager()->OnSoundStateChange.Subscribe([this] { cues.push_back(Manager()->GetCurrentSoundState()); });
+    // The event is the manager's own: while it is raised, the manager is there (also while the
+    // world is torn down, when the application is no longer reachable).
+    GameManager* manager = Manager();
+    manager->OnSoundStateChange.Subscribe([this, manager] { cues.push_back(manager->GetCurrentSoundState()); });
   }
 
   /// A tap on a button that may be off the list's visible part: it is selected and clicked, with

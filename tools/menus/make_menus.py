@@ -217,6 +217,25 @@ def panel_card(name, title, children, active=False):
     return o
 
 
+def option_row(name, label, y, stepper):
+    children = [text("Lbl", label, 24, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(30, 0), size=(300, 48)),
+                     align="MiddleLeft", bold=True)]
+    if stepper:
+        children += [button("DownBtn", "-", GREY, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-196, 0), size=(56, 48)), size=30),
+                     text("Value", "", 24, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-96, 0), size=(96, 48)), bold=True),
+                     button("UpBtn", "+", GREY, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-40, 0), size=(56, 48)), size=30)]
+    else:
+        children.append(toggle("Toggle", rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-40, 0), size=(48, 48))))
+    return {"name": name, "components": [rect(amin=(0, 0.5), amax=(1, 0.5), pivot=(0.5, 0.5), pos=(0, y),
+                                              size=(0, 52))], "children": children}
+
+
+def option_rows():
+    rows = [("FieldOfViewRow", "FIELD OF VIEW", True), ("ShakeRow", "CAMERA SHAKE", True),
+            ("FullscreenRow", "FULL SCREEN", False), ("VsyncRow", "VSYNC", False), ("SubtitlesRow", "SUBTITLES", False)]
+    return [option_row(name, label, 118 - i * 56, stepper) for i, (name, label, stepper) in enumerate(rows)]
+
+
 def settings():
     controls = panel_card("ControlObj", "CONTROLS", [
         text("Help", CONTROLS_TEXT, 22, rect(pos=(0, -20), size=(580, 320)), align="MiddleLeft")])
@@ -233,9 +252,14 @@ def settings():
         toggle("InGameSoundToggle", rect(pos=(200, 50), size=(72, 72))),
         button("MusicBtn", "MUSIC", BLUE, rect(pos=(-50, -60), size=(360, 80)), size=26),
         toggle("MusicToggle", rect(pos=(200, -60), size=(72, 72)))])
-    others = panel_card("OtherObj", "OTHERS", [
-        text("Help", "Read how we look after your data", 24, rect(pos=(0, 60), size=(560, 40))),
-        button("PrivacyBtn", "PRIVACY POLICY", BLUE, rect(pos=(0, -30), size=(360, 80)), size=26)])
+    others = panel_card("OtherObj", "OTHERS", option_rows() + [
+        button("PrivacyBtn", "PRIVACY POLICY", BLUE, rect(pos=(0, -172), size=(320, 60)), size=24)])
+    others["components"].append({
+        "type": "DesktopOptionsPanel", "fieldOfViewLbl": "./FieldOfViewRow/Value", "shakeLbl": "./ShakeRow/Value",
+        "fieldOfViewDownBtn": "./FieldOfViewRow/DownBtn", "fieldOfViewUpBtn": "./FieldOfViewRow/UpBtn",
+        "shakeDownBtn": "./ShakeRow/DownBtn", "shakeUpBtn": "./ShakeRow/UpBtn",
+        "fullscreenToggle": "./FullscreenRow/Toggle", "vsyncToggle": "./VsyncRow/Toggle",
+        "subtitlesToggle": "./SubtitlesRow/Toggle"})
     children = [text("Title", "SETTINGS", 52, rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -24), size=(500, 70)),
                      color=GOLD, bold=True)]
     children += [tab(n, label, i) for i, (n, label) in enumerate(TABS)]
