@@ -15,6 +15,7 @@
 #include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/EngineTypes.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
 #include "platform/services/app/QuitRequest.h"
@@ -106,6 +107,7 @@ bool Application::Start(PlatformBackends backends) {
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
+  engine::MenuNavigation::Get(*world_);
   if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level);
 
   if (options_.script) {

@@ -14,6 +14,7 @@
 #include "platform/input/TouchControls.h"
 #include "platform/ui/FreesCursor.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
 #include "platform/graphics/Camera.h"
@@ -115,6 +116,8 @@ void DesktopRunner::UpdateInputFrame() {
                         app_.world().time().timeScale() > 0 &&
                         app_.world().FindObjectOfType<engine::FreesCursor>() == nullptr;
   input_->SetMouseCaptured(steering && !cursorFreed_);
+  // The arrows, Enter and the pad move through the interface while the mouse does not steer.
+  engine::MenuNavigation::Get(app_.world()).enabled = !(steering && !cursorFreed_);
 }
 
 void DesktopRunner::ToggleFullscreen() {

@@ -89,8 +89,7 @@ def main_menu():
     bottom_right = lambda row: rect(amin=(1, 0), pivot=(1, 0), pos=(-24, 24 + row * 84), size=(250, 72))
     top_right = lambda col: rect(amin=(1, 1), pivot=(1, 1), pos=(-24 - col * 148, -16), size=(136, 52))
     buttons = [
-        button("PlayBtn", "PLAY", GREEN, rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(340, 112)), size=48,
-               key="Return"),
+        button("PlayBtn", "PLAY", GREEN, rect(amin=(0.5, 0), pivot=(0.5, 0), pos=(0, 28), size=(340, 112)), size=48),
         button("SettingsBtn", "SETTINGS", BLUE, bottom_left(0)),
         button("StoreBtn", "STORE", ORANGE, bottom_left(1)),
         button("GetFreeCoinBtn", "FREE COINS", GOLD, bottom_left(2)),
@@ -162,10 +161,8 @@ def level_selection(names):
         text("Title", "CHOOSE A LEVEL", 52, rect(amin=(0.5, 1), pivot=(0.5, 1), pos=(0, -60), size=(800, 70)),
              color=GOLD, bold=True),
         view,
-        button("PreviousBtn", "<", GREY, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(16, 10), size=(76, 150)), size=56,
-               key="PageLeft"),
-        button("NextBtn", ">", GREY, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-16, 10), size=(76, 150)), size=56,
-               key="PageRight"),
+        button("PreviousBtn", "<", GREY, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(16, 10), size=(76, 150)), size=56),
+        button("NextBtn", ">", GREY, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(-16, 10), size=(76, 150)), size=56),
         button("BackBtn", "BACK", GREY, rect(amin=(0, 0), pivot=(0, 0), pos=(24, 24), size=(220, 76)),
                key="Escape"),
         image("HintGroup", rect(amin=(1, 1), pivot=(1, 1), pos=(-24, -16), size=(150, 52)), color="#1b1f27c0",

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/UiGeometry.h"
 
@@ -93,8 +94,34 @@ void DesktopInput::ReleaseAll() {
   fingers_.clear();
 }
 
+std::string_view DesktopInput::MenuKeyOfKey(int32_t key) {
+  switch (key) {
+    case SDLK_UP: return MenuNavigation::kUp;
+    case SDLK_DOWN: return MenuNavigation::kDown;
+    case SDLK_LEFT: return MenuNavigation::kLeft;
+    case SDLK_RIGHT: return MenuNavigation::kRight;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return MenuNavigation::kSubmit;
+    default: return {};
+  }
+}
+
+std::string_view DesktopInput::MenuKeyOfPadButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return MenuNavigation::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return MenuNavigation::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return MenuNavigation::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return MenuNavigation::kRight;
+    case SDL_CONTROLLER_BUTTON_A: return MenuNavigation::kSubmit;
+    case SDL_CONTROLLER_BUTTON_B: return MenuNavigation::kCancel;
+    default: return {};
+  }
+}
+
 void DesktopInput::OnKey(int32_t key, bool down) {
   const Holder holder{Holder::Key, 0, key};
+  // Menus move their selection with these, besides what the key is bound to.
+  if (const std::string_view menu = MenuKeyOfKey(key); !menu.empty()) keys_.push_back({std::string(menu), down});
   // A release lets go of whatever the key holds, even when its binding changed meanwhile.
   if (!down) {
     ReleaseHolder(holder);
@@ -154,6 +181,8 @@ void DesktopInput::OnFinger(uint32_t type, int64_t finger, const Vec2& normalise
 void DesktopInput::OnPadButton(int32_t pad, int button, bool down) {
   pads_.try_emplace(pad);
   const Holder holder{Holder::Pad, pad, button};
+  if (const std::string_view menu = MenuKeyOfPadButton(button); !menu.empty())
+    keys_.push_back({std::string(menu), down});
   if (!down) {
     ReleaseHolder(holder);
     return;

@@ -29,9 +29,15 @@ namespace engine {
 /// - mouse motion turns the view while the mouse is captured, the right stick always;
 /// - the left mouse button drives UI pointer kMousePointerId while the mouse is free, and each
 ///   finger on a touch screen a pointer of its own (from kFirstFingerPointerId), in UI space.
+/// - the arrows, Enter, the d-pad and the pad's A and B also press the menu keys (MenuNavigation's
+///   "MenuUp", "MenuDown", "MenuLeft", "MenuRight", "Submit" and "Cancel").
 /// Losing the window focus lets every held action and the stick go.
 class DesktopInput : public InputSource {
  public:
+  /// The menu key a keyboard key or a pad button presses; empty for none.
+  static std::string_view MenuKeyOfKey(int32_t key);
+  static std::string_view MenuKeyOfPadButton(int button);
+
   static constexpr int kMousePointerId = 0;
   static constexpr int kFirstFingerPointerId = 1;
 

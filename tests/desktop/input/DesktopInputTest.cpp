@@ -132,6 +132,35 @@ TEST_F(DesktopInputTest, UnboundKeysAndMovementKeysReportNoKey) {
   EXPECT_TRUE(Poll().keys.empty());
 }
 
+TEST_F(DesktopInputTest, ArrowsEnterAndThePadPressTheMenuKeysBesideTheirActions) {
+  const struct {
+    SDL_Event down, up;
+    std::vector<KeyInput> pressed;
+  } cases[] = {
+      {Key(SDLK_UP, true), Key(SDLK_UP, false), {{"MenuUp", true}}},
+      {Key(SDLK_LEFT, true), Key(SDLK_LEFT, false), {{"MenuLeft", true}}},
+      {Key(SDLK_RETURN, true), Key(SDLK_RETURN, false), {{"Submit", true}}},
+      {Key(SDLK_KP_ENTER, true), Key(SDLK_KP_ENTER, false), {{"Submit", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false),
+       {{"MenuDown", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false),
+       {{"MenuRight", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_A, true), PadButton(1, SDL_CONTROLLER_BUTTON_A, false),
+       {{"Submit", true}, {"J", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_B, true), PadButton(1, SDL_CONTROLLER_BUTTON_B, false),
+       {{"Cancel", true}, {"C", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pressed[0].key);
+    Send(c.down);
+    EXPECT_EQ(Poll().keys, c.pressed);
+    Send(c.up);
+    std::vector<KeyInput> released = c.pressed;
+    for (KeyInput& k : released) k.down = false;
+    EXPECT_EQ(Poll().keys, released);
+  }
+}
+
 TEST_F(DesktopInputTest, AnActionHeldByTwoKeysGoesUpWithTheLast) {
   Send(Key(SDLK_c, true));
   Send(Key(SDLK_LCTRL, true));
@@ -386,11 +415,17 @@ void PrintTo(const PadButtonCase& c, std::ostream* os) { *os << c.expected; }
 
 class DesktopInputPadButtons : public DesktopInputTest, public ::testing::WithParamInterface<PadButtonCase> {};
 
+// The action keys of a poll, without the menu keys A and B also press (tested on their own).
+std::vector<KeyInput> ActionKeys(std::vector<KeyInput> keys) {
+  std::erase_if(keys, [](const KeyInput& k) { return k.key == "Submit" || k.key == "Cancel"; });
+  return keys;
+}
+
 TEST_P(DesktopInputPadButtons, ButtonPressesItsAction) {
   Send(PadButton(4, GetParam().button, true));
-  EXPECT_EQ(Poll().keys, (std::vector<KeyInput>{{GetParam().expected, true}}));
+  EXPECT_EQ(ActionKeys(Poll().keys), (std::vector<KeyInput>{{GetParam().expected, true}}));
   Send(PadButton(4, GetParam().button, false));
-  EXPECT_EQ(Poll().keys, (std::vector<KeyInput>{{GetParam().expected, false}}));
+  EXPECT_EQ(ActionKeys(Poll().keys), (std::vector<KeyInput>{{GetParam().expected, false}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, DesktopInputPadButtons,
@@ -406,7 +441,8 @@ TEST_F(DesktopInputTest, DpadMovesLikeTheKeys) {
   const InputFrame frame = Poll();
   ASSERT_TRUE(frame.stick.has_value());
   ExpectNear(*frame.stick, {-1, 0});
-  EXPECT_TRUE(frame.keys.empty());
+  // No action key: only the menus' own.
+  EXPECT_EQ(frame.keys, (std::vector<KeyInput>{{"MenuLeft", true}}));
 }
 
 TEST_F(DesktopInputTest, UnpluggingAControllerLetsGoOfWhatItHeldOnly) {
