@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "desktop/audio/SdlMixerAudio.h"
+#include "desktop/input/DesktopControls.h"
 #include "desktop/input/DesktopInput.h"
 #include "desktop/input/InputSettings.h"
 #include "desktop/ui/ImGuiLayer.h"
@@ -98,6 +99,9 @@ bool DesktopRunner::OpenWindow() {
     controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
     controls.SetDevice(input->device());
     controls.SetSource(std::move(input));
+    // The settings screen rebinds through the same input, kept in the same file.
+    app_.world().SetService<engine::ControlBindings>(std::make_shared<engine::DesktopControls>(
+        *input_, engine::InputSettings::FileIn(app_.configDirectory())));
   }
   return true;
 }

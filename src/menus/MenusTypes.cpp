@@ -3,6 +3,7 @@
 #include "menus/CameraSwitch.h"
 #include "menus/DesktopOptionsPanel.h"
 #include "menus/EnemyAIMenu.h"
+#include "menus/KeyBindingsPanel.h"
 #include "menus/FirstSceneLoader.h"
 #include "menus/GenericMiniMessage.h"
 #include "menus/LevelSelection.h"
@@ -31,6 +32,7 @@ void RegisterMenusTypes(engine::TypeRegistry& registry) {
   registry.Register<Settings>("Settings");
   registry.Register<Subtitles>("Subtitles");
   registry.Register<DesktopOptionsPanel>("DesktopOptionsPanel");
+  registry.Register<KeyBindingsPanel>("KeyBindingsPanel");
 }
 
 }  // namespace game

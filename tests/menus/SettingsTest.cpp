@@ -5,6 +5,8 @@
 #include "MenuRun.h"
 #include "audio/SoundManager.h"
 #include "menus/GraphicsQuality.h"
+#include "menus/KeyBindingsPanel.h"
+#include "platform/input/ControlBindings.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/services/audio/AudioBus.h"
 #include "platform/services/audio/AudioEmitter.h"
@@ -58,6 +60,16 @@ TEST_F(SettingsTest, ItAlwaysOpensOnTheControlsAndATabPressedAgainPlaysNoClick) 
   const size_t clicks = CuesOf(SoundState::ButtonClicked);
   ASSERT_NO_FATAL_FAILURE(Click(settings->controlsBtn));
   EXPECT_EQ(CuesOf(SoundState::ButtonClicked), clicks);
+}
+
+TEST_F(SettingsTest, WithoutRebindableControlsTheControlsPanelShowsTheFixedHelp) {
+  // A headless run has no keyboard of its own: nothing to rebind.
+  ASSERT_EQ(world().GetService<engine::ControlBindings>(), nullptr);
+  auto* bindings = world().FindObjectOfType<KeyBindingsPanel>();
+  ASSERT_TRUE(bindings);
+  EXPECT_TRUE(bindings->helpObj->activeSelf());
+  EXPECT_FALSE(bindings->bindingsObj->activeSelf());
+  EXPECT_EQ(bindings->rows.size(), 13u) << "a row for every action";
 }
 
 TEST_F(SettingsTest, EachDifficultyIsStoredShownAndHeard) {

@@ -214,6 +214,39 @@ def panel_card(name, title, children, active=False):
     return o
 
 
+ACTIONS = [("forward", "FORWARD"), ("back", "BACK"), ("left", "LEFT"), ("right", "RIGHT"), ("use", "USE"),
+           ("throw", "THROW"), ("crouch", "CROUCH"), ("reveal", "REVEAL"), ("jump", "JUMP"), ("pause", "PAUSE"),
+           ("hint", "HINT"), ("tools", "TOOLS"), ("status", "STATUS")]
+
+
+def binding_row(action, label, x, y):
+    box = lambda name, pos, width: {"name": name, "components": [
+        rect(amin=(0, 0.5), pivot=(0, 0.5), pos=pos, size=(width, 36)), {"type": "Image", "color": "#1b1f27"},
+        {"type": "Button"}], "children": [text("Lbl", "", 17, rect(**FULL, size=(-6, 0)), bold=True)]}
+    return {"name": action, "components": [rect(pos=(x, y), size=(286, 38))], "children": [
+        text("Action", label, 17, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(96, 36)), align="MiddleLeft",
+             bold=True),
+        box("KeyBtn", (98, 0), 110), box("PadBtn", (212, 0), 74)]}
+
+
+def binding_rows():
+    rows = [binding_row(a, label, -146 if i < 7 else 146, 110 - (i % 7) * 42) for i, (a, label) in enumerate(ACTIONS)]
+    mouse = {"name": "Mouse", "components": [rect(pos=(0, -188), size=(580, 44))], "children": [
+        text("Lbl", "MOUSE", 18, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(70, 40)), align="MiddleLeft",
+             bold=True),
+        button("DownBtn", "-", GREY, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(70, 0), size=(40, 40)), size=26),
+        text("Value", "", 18, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(112, 0), size=(56, 40)), bold=True),
+        button("UpBtn", "+", GREY, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(170, 0), size=(40, 40)), size=26),
+        text("InvertLbl", "INVERT Y", 18, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(226, 0), size=(96, 40)),
+             align="MiddleLeft", bold=True),
+        toggle("InvertY", rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(320, 0), size=(40, 40)), on=False),
+        button("DefaultsBtn", "DEFAULTS", GREY, rect(amin=(1, 0.5), pivot=(1, 0.5), pos=(0, 0), size=(160, 40)),
+               size=18)]}
+    legend = text("Legend", "Click a box, then press the new key or pad button (Esc: keep it)", 15,
+                  rect(pos=(0, 140), size=(580, 22)), color="#c0c4cc")
+    return {"name": "Bindings", "active": False, "components": [rect(**FULL)], "children": rows + [mouse, legend]}
+
+
 def option_row(name, label, y, stepper):
     children = [text("Lbl", label, 24, rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(30, 0), size=(300, 48)),
                      align="MiddleLeft", bold=True)]
@@ -235,7 +268,13 @@ def option_rows():
 
 def settings():
     controls = panel_card("ControlObj", "CONTROLS", [
-        text("Help", CONTROLS_TEXT, 22, rect(pos=(0, -20), size=(580, 320)), align="MiddleLeft")])
+        text("Help", CONTROLS_TEXT, 22, rect(pos=(0, -20), size=(580, 320)), align="MiddleLeft"),
+        binding_rows()])
+    controls["components"].append({
+        "type": "KeyBindingsPanel", "rows": ["./Bindings/" + a for a, _ in ACTIONS], "bindingsObj": "./Bindings",
+        "helpObj": "./Help", "sensitivityLbl": "./Bindings/Mouse/Value", "sensitivityDownBtn": "./Bindings/Mouse/DownBtn",
+        "sensitivityUpBtn": "./Bindings/Mouse/UpBtn", "defaultsBtn": "./Bindings/Mouse/DefaultsBtn",
+        "invertYToggle": "./Bindings/Mouse/InvertY"})
     scientist = panel_card("ScientistObj", "SCIENTIST", [
         text("Help", "How keen are his eyes and ears?", 24, rect(pos=(0, 110), size=(560, 40))),
         choice("FriendlyBtn", "FRIENDLY", -190), choice("ToughBtn", "TOUGH", 0),

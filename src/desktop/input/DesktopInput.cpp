@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -225,24 +226,25 @@ void DesktopInput::OnPadRemoved(int32_t instance) {
   pads_.erase(it);
 }
 
+std::string DesktopInput::PadGlyph(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LS";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RS";
+    default: break;
+  }
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  std::string glyph = name ? name : "";
+  for (char& c : glyph) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return glyph;
+}
+
 std::string DesktopInput::Glyph(std::string_view key, InputDevice device) const {
   for (size_t a = 0; a < settings_.bindings.size(); ++a) {
     if (InputSettings::KeyOf(static_cast<Action>(a)) != key) continue;
     const InputSettings::Binding& b = settings_.bindings[a];
-    if (device == InputDevice::Gamepad) {
-      if (b.gamepadButtons.empty()) return {};
-      switch (b.gamepadButtons.front()) {
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LS";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RS";
-        default: break;
-      }
-      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b.gamepadButtons.front()));
-      std::string glyph = name ? name : "";
-      for (char& c : glyph) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      return glyph;
-    }
+    if (device == InputDevice::Gamepad) return b.gamepadButtons.empty() ? std::string() : PadGlyph(b.gamepadButtons.front());
     if (!b.keys.empty()) {
       const std::string name = SDL_GetKeyName(b.keys.front());
       return name == "Escape" ? "Esc" : name;
@@ -253,7 +255,39 @@ std::string DesktopInput::Glyph(std::string_view key, InputDevice device) const 
   return {};
 }
 
+void DesktopInput::CaptureNext(bool pad, std::function<void(std::optional<Captured>)> done) {
+  CancelCapture();
+  capture_ = std::move(done);
+  capturePad_ = pad;
+}
+
+void DesktopInput::CancelCapture() {
+  if (auto waiting = std::exchange(capture_, nullptr)) waiting(std::nullopt);
+}
+
+bool DesktopInput::Capture(const SDL_Event& e) {
+  std::optional<Captured> got;
+  bool giveUp = false;
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    if (e.key.keysym.sym == SDLK_ESCAPE)
+      giveUp = true;
+    else if (!capturePad_)
+      got = Captured{Captured::Key, e.key.keysym.sym};
+  } else if (e.type == SDL_MOUSEBUTTONDOWN && !capturePad_ && e.button.which != SDL_TOUCH_MOUSEID &&
+             e.button.button != SDL_BUTTON_LEFT) {
+    got = Captured{Captured::Mouse, e.button.button};
+  } else if (e.type == SDL_CONTROLLERBUTTONDOWN && capturePad_) {
+    got = Captured{Captured::Pad, e.cbutton.button};
+  }
+  if (!got && !giveUp) return false;
+  auto done = std::exchange(capture_, nullptr);
+  done(got);
+  return true;
+}
+
 void DesktopInput::HandleEvent(const SDL_Event& e) {
+  // A press waited for by a rebind goes there, not to its action or the menus.
+  if (capture_ && Capture(e)) return;
   switch (e.type) {
     case SDL_KEYDOWN:
       device_ = InputDevice::KeyboardMouse;
