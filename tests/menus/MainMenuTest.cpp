@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuRun.h"
+#include "hud/CanvasMain.h"
 #include "platform/DateTime.h"
 #include "platform/WallClock.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -85,6 +86,20 @@ TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
     EXPECT_EQ(Manager()->GetCurrentSoundState(), c.cue);
     EXPECT_FALSE(Router()->mainMenuObj->activeSelf());
   }
+}
+
+TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
+  Frames(2);
+  CanvasMain* counters = Router()->canvasMain.Get();
+  ASSERT_TRUE(counters) << "the router finds the counters on its canvas";
+  EXPECT_TRUE(counters->coinsObj->activeSelf());
+  EXPECT_FALSE(counters->energyObj->activeSelf());
+  Manager()->ChangeState(GameState::LevelSelection);
+  Frames(1);
+  EXPECT_TRUE(counters->coinsObj->activeSelf());
+  EXPECT_FALSE(counters->energyObj->activeSelf());
+  ASSERT_NO_FATAL_FAILURE(OpenLevel(1));
+  EXPECT_TRUE(counters->energyObj->activeSelf());
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndYesQuits) {
