@@ -70,6 +70,17 @@ void MainMenu::Awake() {
   ApplyQuality(world(), static_cast<Quality>(UserPrefs::quality));
 }
 
+void MainMenu::ShowReachableButtons() {
+  // A button whose screen the canvas does not have would leave the player on an empty screen.
+  MenuManager* router = MenuManager::Instance(world());
+  const std::pair<engine::Ref<engine::Button>*, engine::Ref<engine::GameObject>*> screens[] = {
+      {&playBtn, &router->levelSelectionObj},   {&spinWheelBtn, &router->spinWheelObj},
+      {&SettingsBtn, &router->settingsObj},     {&StoreBtn, &router->storeObj},
+      {&dailyRewardBtn, &router->dailyRewardObj}, {&getFreeCoinBtn, &router->getFreeCoinsObj}};
+  for (const auto& [button, screen] : screens)
+    if (*button) (*button)->gameObject()->SetActive(static_cast<bool>(*screen));
+}
+
 void MainMenu::OnEnable() {
   SoundManager* sound = SoundManager::Instance(world());
   if (engine::AudioEmitter* music = sound->Emitter(SoundEmitter::mainMenuMusic); music && !music->enabled() &&
@@ -78,6 +89,7 @@ void MainMenu::OnEnable() {
     music->Play();
   }
   Manager()->ChangeState(SoundState::EnergyWarningOff);
+  ShowReachableButtons();
 }
 
 void MainMenu::Start() { StartCoroutine(FirstShown()); }
@@ -88,8 +100,7 @@ engine::Routine MainMenu::FirstShown() {
   if (!prefs || prefs->GetInt(AdsManager::kConsentKey, 0) == 0) AdsManager::Instance(world())->ShowConsetDialoug();
   if (engine::SecondsBetween(world().clock().LocalNow(), UserPrefs::dailyRewardTimeDifference) <= 0) {
     // Without a daily reward screen the state would leave the player on an empty screen.
-    MenuManager* router = MenuManager::Registered(world());
-    if (router && router->dailyRewardObj)
+    if (MenuManager::Instance(world())->dailyRewardObj)
       Manager()->ChangeState(GameState::DailyReward, SoundState::ButtonClicked);
     else
       engine::Log::Debug("ui", "the daily reward is due but there is no daily reward screen");

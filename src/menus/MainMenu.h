@@ -46,6 +46,8 @@ class MainMenu : public engine::Component {
   /// The first-start checks wait one frame: a direct start (--level) has left the menu by then,
   /// and hiding the screen ends the routine, so nothing of it lands over the level.
   engine::Routine FirstShown();
+  /// Only the buttons whose screens the router has are shown.
+  void ShowReachableButtons();
   GameManager* Manager();
 };
 

@@ -63,6 +63,16 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
 TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
   Frames(2);
   for (Note* note : Notes()) world().Destroy(note->gameObject());
+  // The economy's screens, where this canvas has none yet: plain screens stand in for them.
+  for (engine::Ref<engine::GameObject>* screen : {&Router()->spinWheelObj, &Router()->storeObj,
+                                                  &Router()->dailyRewardObj, &Router()->getFreeCoinsObj})
+    if (!*screen) {
+      engine::GameObject* standIn = world().CreateGameObject("StandInScreen", Router()->transform());
+      standIn->SetActive(false);
+      *screen = standIn;
+    }
+  Manager()->ChangeState(GameState::Settings);
+  Frames(1);
   MainMenu* menu = Menu();
   const struct {
     engine::Ref<engine::Button> MainMenu::*button;
@@ -86,6 +96,22 @@ TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
     EXPECT_EQ(Manager()->GetCurrentSoundState(), c.cue);
     EXPECT_FALSE(Router()->mainMenuObj->activeSelf());
   }
+}
+
+TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
+  Frames(2);
+  MainMenu* menu = Menu();
+  ASSERT_FALSE(Router()->spinWheelObj) << "this canvas has no spin wheel screen";
+  EXPECT_FALSE(menu->spinWheelBtn->gameObject()->activeSelf());
+  EXPECT_TRUE(menu->playBtn->gameObject()->activeSelf());
+  EXPECT_TRUE(menu->SettingsBtn->gameObject()->activeSelf());
+  engine::GameObject* wheel = world().CreateGameObject("SpinWheelPanel", Router()->transform());
+  wheel->SetActive(false);
+  Router()->spinWheelObj = wheel;
+  Manager()->ChangeState(GameState::Settings);
+  Manager()->ChangeState(GameState::MainMenu);
+  Frames(1);
+  EXPECT_TRUE(menu->spinWheelBtn->gameObject()->activeSelf()) << "shown once the screen is there";
 }
 
 TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
