@@ -1,5 +1,6 @@
 #include "menus/LevelSelection.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -267,7 +268,8 @@ void LevelSelection::OnRewarded() {
 }
 
 void LevelSelection::UnlockLevel() {
-  UserPrefs::player.CurrentLevel += 1;
+  // There is no level after the last one to move on to.
+  UserPrefs::player.CurrentLevel = std::min(UserPrefs::player.CurrentLevel + 1, UserPrefs::kLastLevel);
   UserPrefs::player.LevelCleared += 1;
   UserPrefs::SavePlayerData();
   ShowWatchAdButtons();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "MenuRun.h"
+#include "core/LevelManager.h"
+#include "menus/LevelSelectionData.h"
 #include "menus/LevelSelectionIcon.h"
+#include "platform/ui/Image.h"
 #include "platform/Transform.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/ScrollRect.h"
@@ -118,6 +122,44 @@ TEST_F(LevelSelectionTest, ATapThatSelectsNothingOrNoLevelStartsNothing) {
   engine::EventSystem::Get(world()).SetSelectedGameObject(levels->backBtn->gameObject());
   levels->StartLevel();
   EXPECT_EQ(Manager()->GetCurrentGameState(), GameState::LevelSelection);
+}
+
+TEST_F(LevelSelectionTest, AnAdWatchedHereUnlocksTheNextLevelButNeverPastTheLast) {
+  for (const int from : {3, UserPrefs::kLastLevel}) {
+    SCOPED_TRACE(from);
+    UserPrefs::player.CurrentLevel = from;
+    const int cleared = UserPrefs::player.LevelCleared;
+    levels->UnlockLevelOnAd();
+    ASSERT_TRUE(Until([&] { return !Notes().empty(); }, 30)) << "the house ad grants its reward";
+    EXPECT_EQ(Notes()[0]->title->text, "Congratulations");
+    EXPECT_EQ(Notes()[0]->message->text, "You have successfully unlocked a level.");
+    EXPECT_EQ(UserPrefs::player.CurrentLevel, std::min(from + 1, UserPrefs::kLastLevel));
+    EXPECT_EQ(UserPrefs::player.LevelCleared, cleared + 1);
+    EXPECT_EQ(CuesOf(SoundState::LikeUsButton), from == 3 ? 1u : 2u);
+    for (Note* note : Notes()) world().Destroy(note->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(LevelSelectionTest, ThePreviewShowsTheFirstLevel) {
+  // An authored preview widget: a button, a picture and a label.
+  engine::GameObject* preview = world().CreateGameObject("Preview", levels->transform());
+  preview->SetActive(false);
+  auto* data = preview->AddComponent<LevelSelectionData>();
+  engine::GameObject* press = world().CreateGameObject("Level1", preview->transform());
+  data->level1 = press->AddComponent<engine::Button>();
+  engine::GameObject* picture = world().CreateGameObject("Image", preview->transform());
+  picture->AddComponent<engine::Image>();
+  data->image = picture->transform();
+  engine::GameObject* name = world().CreateGameObject("Name", preview->transform());
+  name->AddComponent<engine::Text>();
+  data->levelName = name->transform();
+  preview->SetActive(true);
+  data->level1->Click();
+  const LevelBO* one = LevelManager::Instance(world())->GetLevel(1);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(name->GetComponent<engine::Text>()->text, one->levelName);
+  EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite, one->levelRender);
 }
 
 TEST_F(LevelSelectionTest, TheHintCountFollowsTheProfile) {
