@@ -180,6 +180,7 @@ void CameraSwitch::BackButtonInteractable(bool interactable) {
 }
 
 void CameraSwitch::Props(PropSet set) {
+  // The room's group: each set shows its own props and hides the others'.
   const bool sound = set == PropSet::Sound, controls = set == PropSet::Controls,
              difficulty = set == PropSet::Difficulty, graphics = set == PropSet::Graphics;
   Show(gameSoundRadio, sound);
@@ -190,21 +191,23 @@ void CameraSwitch::Props(PropSet set) {
   Show(moreTroubleSci, difficulty);
   Show(graphicsTv, graphics);
   switch (set) {
+    case PropSet::Sound:
+    case PropSet::Controls: Show(levelSelection, false); break;
     case PropSet::Difficulty:
-      if (!oncePlayed) {
-        const float d = UserPrefs::scientistDifficulty;
-        if (d == 0) {
-          PlayFigure(friendlySci, "RotatingKnob");
-          engine::Log::Debug("ui", "friendly");
-        } else if (d == 0.5f) {
-          PlayFigure(troubleSci, "GettingAngry");
-        } else if (d == 1) {
-          PlayFigure(moreTroubleSci, "ENEMY_RUN");
-        }
-        oncePlayed = true;
+      Show(levelSelection, false);
+      if (oncePlayed) break;
+      if (UserPrefs::scientistDifficulty == 0) {
+        PlayFigure(friendlySci, "RotatingKnob");
+        engine::Log::Debug("ui", "friendly");
+      } else if (UserPrefs::scientistDifficulty == 0.5f) {
+        PlayFigure(troubleSci, "GettingAngry");
+      } else if (UserPrefs::scientistDifficulty == 1) {
+        PlayFigure(moreTroubleSci, "ENEMY_RUN");
       }
+      oncePlayed = true;
       break;
     case PropSet::Graphics:
+      Show(levelSelection, false);
       Show(graphicLow, UserPrefs::quality == 2);
       Show(graphicMed, UserPrefs::quality == 1);
       Show(graphicHigh, UserPrefs::quality == 0);
@@ -224,18 +227,14 @@ void CameraSwitch::Props(PropSet set) {
       Show(spinStart, false);
       break;
     case PropSet::AllOff:
+      // Everything but the level-selection prop, which goes 3 seconds later.
       isOn = false;
       Show(spinWheel, false);
       Show(spinStart, false);
       if (levelSelection && levelSelection->activeSelf() && !IsInvoking("LevelSelectionOff"))
         Invoke("LevelSelectionOff", 3);
       break;
-    default:
-      Show(levelSelection, false);
-      break;
   }
-  if (set == PropSet::Sound || set == PropSet::Controls || set == PropSet::Difficulty || set == PropSet::Graphics)
-    Show(levelSelection, false);
 }
 
 void CameraSwitch::DoorOpen() {
