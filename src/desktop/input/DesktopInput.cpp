@@ -383,6 +383,26 @@ void DesktopInput::Poll(double deltaSeconds, InputFrame& frame) {
     frame.stick = stick;
     reportedStick_ = stick;
   }
+  PadStickMenuKeys(frame);
+}
+
+void DesktopInput::PadStickMenuKeys(InputFrame& frame) {
+  // A pad's left stick pushed far one way is a menu key held that way; it lets go near the middle.
+  Vec2 pads{0, 0};
+  for (const auto& [id, pad] : pads_)
+    pads += StickFromAxes(pad.axes[SDL_CONTROLLER_AXIS_LEFTX], pad.axes[SDL_CONTROLLER_AXIS_LEFTY],
+                          settings_.gamepadDeadZone);
+  const float far = std::max(std::fabs(pads.x), std::fabs(pads.y));
+  std::string_view way = stickMenuKey_;
+  if (far < kStickMenuRelease)
+    way = {};
+  else if (far >= kStickMenuPress)
+    way = std::fabs(pads.x) > std::fabs(pads.y) ? (pads.x > 0 ? MenuNavigation::kRight : MenuNavigation::kLeft)
+                                                : (pads.y > 0 ? MenuNavigation::kUp : MenuNavigation::kDown);
+  if (way == stickMenuKey_) return;
+  if (!stickMenuKey_.empty()) frame.keys.push_back({std::string(stickMenuKey_), false});
+  if (!way.empty()) frame.keys.push_back({std::string(way), true});
+  stickMenuKey_ = way;
 }
 
 }  // namespace engine

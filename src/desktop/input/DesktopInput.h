@@ -30,8 +30,9 @@ namespace engine {
 /// - mouse motion turns the view while the mouse is captured, the right stick always;
 /// - the left mouse button drives UI pointer kMousePointerId while the mouse is free, and each
 ///   finger on a touch screen a pointer of its own (from kFirstFingerPointerId), in UI space.
-/// - the arrows, Enter, the d-pad and the pad's A and B also press the menu keys (MenuNavigation's
-///   "MenuUp", "MenuDown", "MenuLeft", "MenuRight", "Submit" and "Cancel").
+/// - the arrows, Enter, the d-pad, a pad's left stick pushed far and the pad's A and B also press
+///   the menu keys (MenuNavigation's "MenuUp", "MenuDown", "MenuLeft", "MenuRight", "Submit" and
+///   "Cancel").
 /// Losing the window focus lets every held action and the stick go.
 class DesktopInput : public InputSource {
  public:
@@ -122,6 +123,9 @@ class DesktopInput : public InputSource {
   Vec2 CurrentStick() const;
 
   bool Capture(const SDL_Event& event);
+  void PadStickMenuKeys(InputFrame& frame);
+  static constexpr float kStickMenuPress = 0.7f, kStickMenuRelease = 0.35f;
+  std::string_view stickMenuKey_;  // the menu key the pads' left sticks hold, if any
 
   InputSettings settings_;
   std::function<void(std::optional<Captured>)> capture_;

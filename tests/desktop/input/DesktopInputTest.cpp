@@ -33,6 +33,14 @@ class DesktopInputTest : public ::testing::Test {
   DesktopInput input;
 };
 
+// The action keys of a poll, without the menu keys the pad also presses (tested on their own).
+std::vector<KeyInput> ActionKeys(std::vector<KeyInput> keys) {
+  std::erase_if(keys, [](const KeyInput& k) {
+    return k.key == "Submit" || k.key == "Cancel" || k.key.rfind("Menu", 0) == 0;
+  });
+  return keys;
+}
+
 void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
@@ -96,6 +104,28 @@ TEST_F(DesktopInputTest, ArrowsEnterAndThePadPressTheMenuKeysBesideTheirActions)
     std::vector<KeyInput> released = c.pressed;
     for (KeyInput& k : released) k.down = false;
     EXPECT_EQ(Poll().keys, released);
+  }
+}
+
+TEST_F(DesktopInputTest, ALeftStickPushedFarIsAMenuKeyUntilItComesBack) {
+  const struct {
+    Sint16 x, y;
+    std::vector<KeyInput> keys;
+  } steps[] = {
+      {12000, 0, {}},                                    // a nudge is no key
+      {30000, 0, {{"MenuRight", true}}},                  // pushed far right
+      {32767, 5000, {}},                                  // still right
+      {18000, 0, {}},                                     // eased back, not yet home
+      {2000, 0, {{"MenuRight", false}}},                  // home
+      {0, 30000, {{"MenuDown", true}}},                   // y grows downward on a pad
+      {-30000, 0, {{"MenuDown", false}, {"MenuLeft", true}}},
+      {0, 0, {{"MenuLeft", false}}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.x) + ", " + std::to_string(step.y));
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, step.x));
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_LEFTY, step.y));
+    EXPECT_EQ(Poll().keys, step.keys);
   }
 }
 
@@ -353,12 +383,6 @@ void PrintTo(const PadButtonCase& c, std::ostream* os) { *os << c.expected; }
 
 class DesktopInputPadButtons : public DesktopInputTest, public ::testing::WithParamInterface<PadButtonCase> {};
 
-// The action keys of a poll, without the menu keys A and B also press (tested on their own).
-std::vector<KeyInput> ActionKeys(std::vector<KeyInput> keys) {
-  std::erase_if(keys, [](const KeyInput& k) { return k.key == "Submit" || k.key == "Cancel"; });
-  return keys;
-}
-
 TEST_P(DesktopInputPadButtons, ButtonPressesItsAction) {
   Send(PadButton(4, GetParam().button, true));
   EXPECT_EQ(ActionKeys(Poll().keys), (std::vector<KeyInput>{{GetParam().expected, true}}));
@@ -390,7 +414,7 @@ TEST_F(DesktopInputTest, UnpluggingAControllerLetsGoOfWhatItHeldOnly) {
   Poll();
   Send(PadRemoved(4));
   const InputFrame frame = Poll();
-  EXPECT_EQ(frame.keys, (std::vector<KeyInput>{{"J", false}}));
+  EXPECT_EQ(ActionKeys(frame.keys), (std::vector<KeyInput>{{"J", false}}));
   ASSERT_TRUE(frame.stick.has_value());
   EXPECT_EQ(*frame.stick, Vec2(0, 0));
   EXPECT_EQ(input.controllerCount(), 1u);
