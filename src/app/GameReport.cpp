@@ -18,6 +18,8 @@
 #include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
+#include "menus/LevelSelection.h"
+#include "menus/Settings.h"
 #include "missions/MissionLevel.h"
 #include "missions/TurorialLevel.h"
 #include "platform/ui/Text.h"
@@ -29,7 +31,10 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/RecordJson.h"
+#include "platform/ui/ScrollRect.h"
+#include "services/AdsManager.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "platform/ui/Button.h"
@@ -155,6 +160,24 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   report["player"] = player;
 }
 
+void GameReport::AddMenus(nlohmann::json& report) const {
+  nlohmann::json menus = nlohmann::json::object();
+  const auto* prefs = world_.GetService<engine::PreferenceStore>();
+  menus["terms_accepted"] = prefs && prefs->GetInt(game::AdsManager::kConsentKey, 0) == 1;
+  nlohmann::json dialogues = nlohmann::json::array();
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  for (const game::Note* note : world_.FindObjectsOfType<game::Note>())
+    if ((!router || note->gameObject() != router->noteObj.Get()) && note->title) dialogues.push_back(note->title->text);
+  menus["dialogues"] = dialogues;
+  const game::Settings* settings = world_.FindObjectOfType<game::Settings>();
+  menus["settings_panel"] = settings ? nlohmann::json(engine::EnumName(settings->GetSettingPanel())) : nlohmann::json();
+  const game::LevelSelection* levels = world_.FindObjectOfType<game::LevelSelection>();
+  menus["level_list"] = levels && levels->levelsScrollRect
+                            ? nlohmann::json(levels->levelsScrollRect->horizontalNormalizedPosition())
+                            : nlohmann::json();
+  report["menus"] = menus;
+}
+
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
   if (!router) router = world_.FindObjectOfType<game::MenuManager>();
@@ -266,6 +289,7 @@ void GameReport::AddTo(nlohmann::json& report) const {
   report["analytics"] = analytics;
   AddLevel(report);
   AddScreens(report);
+  AddMenus(report);
   AddScientist(report);
   AddEndReason(report);
 }

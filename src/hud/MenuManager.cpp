@@ -83,7 +83,8 @@ void MenuManager::Describe(engine::TypeBuilder<MenuManager>& t) {
 void MenuManager::Awake() {
   world().scenes().DontDestroyOnLoad(gameObject());
   gameManager = GameManager::Instance(world());
-  if (mainCanvas) canvasMain = mainCanvas->GetComponent<CanvasMain>();
+  // The counters are a child of the main canvas.
+  if (mainCanvas) canvasMain = mainCanvas->GetComponentInChildren<CanvasMain>(true);
   if (canvasMain) timeManager = canvasMain->timeManager;
   if (cinematicPlayerObj) {
     videoPlayer = cinematicPlayerObj->GetComponentInChildren<engine::VideoPlayer>(true);
