@@ -55,6 +55,8 @@ class GameReport {
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
+  /// rewards {store, daily_reward, spin_wheel} from the reward screens, and the dialogues shown now.
+  void AddRewards(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
   void OnSceneLoaded(engine::Scene& scene);

@@ -113,6 +113,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Until;
       step.state = words[1];
       if (words.size() == 2) step.seconds = 30;
+    } else if (verb == "state") {
+      if (words.size() != 2 || !engine::EnumFromName<game::GameState>(words[1])) {
+        error = where + "state takes a game state name";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::State;
+      step.state = words[1];
     } else if (verb == "ad") {
       static const std::pair<const char*, engine::ScriptedAd> kOutcomes[] = {
           {"complete", engine::ScriptedAd::Complete},
@@ -245,6 +252,17 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
       manager->ChangeState(game::SoundState::ButtonClicked);
       game::UserPrefs::player.CurrentLevel = step.level;
       manager->ChangeState(game::GameState::GamePlay);
+      return true;
+    }
+    case ScriptStep::Kind::State: {
+      // As a menu button opens its screen; a screen already up stays up.
+      game::GameManager* manager = app_.gameReport() ? app_.gameReport()->gameManager() : nullptr;
+      if (!manager) {
+        Fail(step, "state: the game has not booted");
+        return false;
+      }
+      const auto state = engine::EnumFromName<game::GameState>(step.state);
+      if (state && manager->GetCurrentGameState() != *state) manager->ChangeState(*state, game::SoundState::ButtonClicked);
       return true;
     }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
