@@ -259,6 +259,10 @@ void GameReport::AddTo(nlohmann::json& report) const {
                            {"params", AnalyticsParameters(record.parameters)}});
   }
   report["analytics"] = analytics;
+  // The names alone, for scripts: "expect analytics_names contains Daily_Reward".
+  nlohmann::json names = nlohmann::json::array();
+  for (const auto& event : analytics) names.push_back(event["name"]);
+  report["analytics_names"] = names;
   AddLevel(report);
   AddScreens(report);
   AddRewards(report);
@@ -305,6 +309,7 @@ void GameReport::AddRewards(nlohmann::json& report) const {
                            {"message", note->message ? note->message->text : std::string()}});
     }
   report["dialogues"] = dialogues;
+  report["dialogue"] = dialogues.empty() ? nlohmann::json(nullptr) : dialogues.back();
 }
 
 void GameReport::AddEndReason(nlohmann::json& report) const {

@@ -55,7 +55,8 @@ class GameReport {
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
-  /// rewards {store, daily_reward, spin_wheel} from the reward screens, and the dialogues shown now.
+  /// rewards {store, daily_reward, spin_wheel} from the reward screens; the dialogues shown now and
+  /// the newest of them (dialogue).
   void AddRewards(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);

@@ -1,13 +1,12 @@
 #include "economy/InventoryStore.h"
 
 #include <algorithm>
-
-#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
+#include "economy/InGameStore.h"
 #include "economy/ItemPurchase.h"
 #include "gameplay/GameplayManager.h"
 #include "missions/ILevelScript.h"
@@ -56,7 +55,7 @@ void InventoryStore::ItemClicked(ItemPurchase& entry) {
   const std::string name(engine::EnumName(entry.inGameStore.itemType));
   if (UserPrefs::GetDataInfo(name) <= 0) {
     if (entry.inGameStore.price <= static_cast<float>(UserPrefs::player.Coins)) {
-      UserPrefs::UpdateCoins(static_cast<int32_t>(std::nearbyint(entry.inGameStore.price)), true, false);
+      UserPrefs::UpdateCoins(RoundedPrice(entry.inGameStore.price), true, false);
       UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
     } else {
       game->CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
