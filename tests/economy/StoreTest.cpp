@@ -9,12 +9,14 @@
 #include "economy/InGameStorePurchases.h"
 #include "economy/ItemPurchase.h"
 #include "economy/ShopHints.h"
+#include "economy/ShopTools.h"
 #include "economy/ShopToolsTab.h"
 #include "economy/Store.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/CanvasMain.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
@@ -258,6 +260,26 @@ TEST_F(StoreTest, TheToolArrowsGlideHalfAViewAndHideAtTheirEndsAndThePreviewFoll
   list->SetHorizontalNormalizedPosition(1);
   Frames(2);
   EXPECT_FALSE(previews->lockPick->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoreTest, SnappingToAToolBringsItToTheListsStart) {
+  Open(GameState::Tools);
+  ShopTools* snap = TheStore()->toolsObj->GetComponent<ShopTools>();
+  ASSERT_NE(snap, nullptr);
+  engine::RectTransform* content = snap->contentPanel.Get();
+  ASSERT_GT(content->gameObject()->transform()->childCount(), 5);
+  auto* slot = content->gameObject()->transform()->GetChild(5)->gameObject()->GetComponent<engine::RectTransform>();
+  const engine::UiRect view = snap->scrollRect->viewport->ScreenRect();
+  ASSERT_GT(slot->screenPosition().x, view.max.x) << "out of view at first";
+  snap->SnapTo(*slot);
+  EXPECT_NEAR(slot->screenPosition().x, view.min.x, 0.5f);
+  EXPECT_NEAR(slot->screenPosition().y, view.center().y, 0.5f);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ def entry(root, panel_path, name, row, size, tool):
                              r=rect(amin=(0.5, 0), amax=(1, 0), pivot=(0.5, 0), pos=(-12, 64), size=(0, 28))))
         tag["children"] = [text("Lbl", "%d COINS" % price, 22, bold=True, r=rect(**FULL))]
     elif pay == "WatchVideo":
-        tag["children"] = [ad_badge(pos=(8, 0)), text("Lbl", "WATCH AD", 22, bold=True,
+        tag["children"] = [ad_badge(pos=(8, 0)), text("Lbl", "FREE", 24, bold=True,
                                                       r=rect(**FULL, pos=(22, 0), size=(-44, 0)))]
     else:
         tag["children"] = [image("Coin", r=rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(10, 0), size=(30, 30)),
@@ -151,8 +151,8 @@ def row_panel(root, name, rows):
     x0 = -(len(rows) * width + (len(rows) - 1) * gap) / 2 + width / 2
     cards = []
     for i, r in enumerate(rows):
-        e = entry(root, own, entry_name(r, False), r, (width, 250), False)
-        e["components"][0] = rect(pos=(x0 + i * (width + gap), -20), size=(width, 250))
+        e = entry(root, own, entry_name(r, False), r, (width, 290), False)
+        e["components"][0] = rect(pos=(x0 + i * (width + gap), 10), size=(width, 290))
         cards.append(e)
     return {"name": name, "active": False, "components": [rect(**PANEL_RECT)], "children": cards}
 
@@ -347,12 +347,11 @@ def spin_wheel():
                    "children": [
                        image("Look1", r=rect(**FULL), color=GREEN),
                        image("Look2", r=rect(**FULL), color=ORANGE, active=False),
-                       ad_badge(name="WatchAdIcon"),
                        label("SpinNowLbl", "SPIN NOW", True),
                        label("SpinAgainLbl", "SPIN AGAIN", True),
                        label("ClaimLbl", "CLAIM")]}
     prize_card = {"name": "Prize", "active": False, "components": [
-        rect(pos=(250, 20), size=(120, 120)), {"type": "Image", "preserveAspect": True}, {"type": "Button"}],
+        rect(pos=(250, -20), size=(120, 120)), {"type": "Image", "preserveAspect": True}, {"type": "Button"}],
         "children": [
             text("PrizeTitle", "Congratulations", 32, bold=True, color=GOLD,
                  r=rect(amin=(0.5, 1), pivot=(0.5, 0), pos=(0, 56), size=(380, 44))),
@@ -360,12 +359,13 @@ def spin_wheel():
             text("PrizeText", "", 30, bold=True, r=rect(amin=(0.5, 0), pivot=(0.5, 1), pos=(0, -10), size=(380, 44)))]}
     children = [
         text("Title", "SPIN THE WHEEL", 44, pos=(0, 262), box=(500, 60), color=GOLD, bold=True),
-        text("InitialTextLbl", "", 26, pos=(250, 170), box=(400, 90), bold=True),
+        text("InitialTextLbl", "", 26, pos=(270, 195), box=(380, 80), bold=True),
+        ad_badge(name="WatchAdIcon", anchor=(0.5, 0.5), pivot=(0.5, 0.5), pos=(45, 195)),
         top_button("SpinBackBtn", "BACK", pos=(-395, 262), box=(150, 56)),
         wheel, tap, pointer, prize_card, turn_button,
     ]
     comp = {"type": "SpinWheel", "TurnButton": turn, "ClaimButtonPopup": prize, "backBtn": path(card, "SpinBackBtn"),
-            "Circle": path(card, "Circle"), "watchVideImgObj": path(turn, "WatchAdIcon"),
+            "Circle": path(card, "Circle"), "watchVideImgObj": path(card, "WatchAdIcon"),
             "rewardedBtnImg1": path(turn, "Look1"), "rewardedBtnImg2": path(turn, "Look2"),
             "spinAgainBtnObject": path(turn, "SpinAgainLbl"), "spinNowObj": path(turn, "SpinNowLbl"),
             "spinClaimObj": path(turn, "ClaimLbl"), "circleCollider": path(card, "WheelTap"),

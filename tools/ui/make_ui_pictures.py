@@ -94,6 +94,14 @@ def pointer(x, y, w=64, h=80):
     return (250, 240, 220, 255) if dx < half - 4 and y > 3 else (40, 30, 20, 255)
 
 
+def segment(px, py, a, b):
+    """Distance from (px, py) to the segment a-b (y down, as the rows run)."""
+    ax, ay = a
+    bx, by = b
+    t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+    return math.hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay))
+
+
 def disc(colour, mark):
     def pixel(x, y, s=64):
         r = math.hypot(x + 0.5 - s / 2, y + 0.5 - s / 2)
@@ -102,8 +110,7 @@ def disc(colour, mark):
         if r > 26:
             return (255, 255, 255, 255)
         px, py = x + 0.5 - s / 2, y + 0.5 - s / 2
-        if mark == "tick" and (abs(py - (px * -1) - 4) < 3 and -12 < px < 14 and px > -2 or
-                               abs(py - px - 2) < 3 and -14 < px < -1):
+        if mark == "tick" and min(segment(px, py, (-13, 0), (-4, 9)), segment(px, py, (-4, 9), (13, -9))) < 3:
             return (255, 255, 255, 255)
         if mark == "star" and abs(px) + abs(py) < 12:
             return (255, 255, 255, 255)
