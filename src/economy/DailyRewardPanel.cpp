@@ -102,6 +102,7 @@ void DailyRewardPanel::Start() {
     });
   if (claimAdBtn) claimAdBtn->onClick.Subscribe(this, &DailyRewardPanel::ClaimNowClicked);
   if (claim2xBtn) claim2xBtn->onClick.Subscribe(this, &DailyRewardPanel::Claim2xClicked);
+  started_ = true;
   LoadDailyRewardData();
 }
 
@@ -115,6 +116,8 @@ void DailyRewardPanel::OnEnable() {
   currentDay = std::clamp(store ? store->GetInt(kCurrentDayKey, 0) : 0, 0, kDaysInWeek - 1);
   AdsManager::OnRewardedAdShown().Subscribe(this, &DailyRewardPanel::OnRewardedAdShown);
   if (dayBar) dayBar->SetFillAmount(0);
+  // Shown again, the week is drawn again: the bar just emptied counts the claimed days anew.
+  if (started_) LoadDailyRewardData();
 }
 
 void DailyRewardPanel::OnDisable() {

@@ -68,6 +68,8 @@ class DailyRewardPanel : public engine::Component {
   void Claim(bool restartCountdown);
   void OnRewardedAdShown();
   void SetLeaveButtons(bool interactable);
+
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -86,6 +86,7 @@ TEST_F(DailyRewardTest, ANewPlayersClaimIsDueTheBackButtonWaitsAndTheClaimAdvanc
   ASSERT_NO_FATAL_FAILURE(Press(panel->backBtn));
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   EXPECT_EQ(panel->currentDay, 1);
+  EXPECT_NEAR(panel->dayBar->fillAmount(), 0.14285f, 1e-5) << "the claimed day still counts on the bar";
   ASSERT_NO_FATAL_FAILURE(Press(panel->claimBtn));
   EXPECT_EQ(UserPrefs::player.Hint, 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "gameplay/GameplayManager.h"
 #include "hud/CanvasMain.h"
 #include "platform/Transform.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/input/TouchControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -280,6 +283,27 @@ TEST_F(StoreTest, SnappingToAToolBringsItToTheListsStart) {
   snap->SnapTo(*slot);
   EXPECT_NEAR(slot->screenPosition().x, view.min.x, 0.5f);
   EXPECT_NEAR(slot->screenPosition().y, view.center().y, 0.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StoreTest, EscapeInsideALevelClosesTheStoreRatherThanPausingUnderIt) {
+  ASSERT_NO_FATAL_FAILURE(StartLevel(3));
+  ASSERT_NO_FATAL_FAILURE(Press(CanvasMain::Instance->coinsBtn));
+  ASSERT_TRUE(Shown(Router()->storeObj));
+  auto source = std::make_unique<engine::ScriptedInputSource>();
+  engine::ScriptedInputSource* keys = source.get();
+  engine::TouchControls::Get(world()).SetSource(std::move(source));
+  keys->Button("Escape");
+  Seconds(0.2);
+  EXPECT_FALSE(Shown(Router()->storeObj));
+  EXPECT_FALSE(Shown(Router()->pauseObj));
+  EXPECT_TRUE(Level()->isGamePlaying);
+  EXPECT_EQ(world().time().timeScale(), 1);
 }
 
 }  // namespace

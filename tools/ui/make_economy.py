@@ -84,7 +84,12 @@ def ad_badge(pos=(10, 0), anchor=(0, 0.5), pivot=(0, 0.5), name="AdIcon"):
 
 
 def top_button(name, label, pos, color=GREY, box=(150, 60)):
-    return button(name, label, color, pos=pos, box=box, size=26)
+    """A back or close button: Esc (or the pad's back) presses it."""
+    o = button(name, label, color, pos=pos, box=box, size=26)
+    for c in o["components"]:
+        if c["type"] == "Button":
+            c["key"] = "Escape"
+    return o
 
 
 # --- Store -------------------------------------------------------------------------------------
