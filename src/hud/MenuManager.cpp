@@ -84,7 +84,8 @@ void MenuManager::Describe(engine::TypeBuilder<MenuManager>& t) {
 void MenuManager::Awake() {
   world().scenes().DontDestroyOnLoad(gameObject());
   gameManager = GameManager::Instance(world());
-  if (mainCanvas) canvasMain = mainCanvas->GetComponent<CanvasMain>();
+  // The counters may sit on a child of the canvas.
+  if (mainCanvas) canvasMain = mainCanvas->GetComponentInChildren<CanvasMain>(true);
   if (canvasMain) timeManager = canvasMain->timeManager;
   if (cinematicPlayerObj) {
     videoPlayer = cinematicPlayerObj->GetComponentInChildren<engine::VideoPlayer>(true);
