@@ -55,9 +55,10 @@ SCHEDULES = [
     [("Hint", 1), ("Coins", 30), ("Crowbar", 1), ("Energy", 1), ("Coins", 60), ("Hint", 2), ("Energy", 3)],
 ]
 
-# The screens share one card: the counters keep the left column of the canvas.
-CARD_SIZE = (960, 600)
-CARD_POS = (100, -30)
+# The screens share one card, held to the right edge: the counters keep the top of the left
+# column, and at 4:3 the card still fits beside and below them.
+CARD_SIZE = (940, 600)
+CARD_POS = (-16, -30)
 
 
 def path(*parts):
@@ -66,7 +67,8 @@ def path(*parts):
 
 def screen(name, children, components):
     return {"name": name, "components": [rect(**FULL), {"type": "Image", "color": BACKDROP}] + components,
-            "children": [{"name": "Card", "components": [rect(pos=CARD_POS, size=CARD_SIZE),
+            "children": [{"name": "Card", "components": [rect(amin=(1, 0.5), pivot=(1, 0.5), pos=CARD_POS,
+                                                               size=CARD_SIZE),
                                                           {"type": "Image", "color": CARD}],
                           "children": children}]}
 
@@ -214,7 +216,7 @@ def tools_panel(root):
 def store():
     root = "Store"
     card = path(root, "Card")
-    hint_bottle = {"name": "HintBottleBtn", "components": [rect(pos=(-400, 262), size=(120, 52)),
+    hint_bottle = {"name": "HintBottleBtn", "components": [rect(pos=(-390, 262), size=(120, 52)),
                                                           {"type": "Image", "color": DARK}, {"type": "Button"}],
                    "children": [image("Icon", r=rect(amin=(0, 0.5), pivot=(0, 0.5), pos=(8, 0), size=(40, 40)),
                                       sprite="pictures/items/Hint.png"),
@@ -223,7 +225,7 @@ def store():
     children = [
         text("Title", "STORE", 44, pos=(0, 262), box=(400, 60), color=GOLD, bold=True),
         hint_bottle,
-        top_button("StoreCloseBtn", "CLOSE", pos=(395, 262), color=RED, box=(150, 56)),
+        top_button("StoreCloseBtn", "CLOSE", pos=(385, 262), color=RED, box=(150, 56)),
         tab("ToolsTab", "TOOLS", -315), tab("CoinsTab", "COINS", -105), tab("EnergyTab", "ENERGY", 105),
         tab("HintTab", "HINTS", 315),
         tools_panel(root), row_panel(root, "CoinsPanel", COINS), row_panel(root, "EnergyPanel", ENERGY),
@@ -259,7 +261,7 @@ def day_frame(root, j):
         image("Lock", r=rect(**FULL), color="#0a0c1078", active=False),
     ]}
     return {"name": "Frame%d" % (j + 1),
-            "components": [rect(pos=(-405 + j * 135, 112), size=(122, 172)), {"type": "Image", "color": CARD_LIGHT}],
+            "components": [rect(pos=(-396 + j * 132, 112), size=(118, 172)), {"type": "Image", "color": CARD_LIGHT}],
             "children": [tile]}
 
 
@@ -289,7 +291,7 @@ def daily_reward():
     children = [
         text("Title", "DAILY REWARD", 44, pos=(0, 262), box=(500, 60), color=GOLD, bold=True),
         text("DayText", "DAY 0/07", 26, pos=(380, 262), box=(160, 50), bold=True),
-        top_button("BackBtn", "BACK", pos=(-395, -225), box=(150, 72)),
+        top_button("BackBtn", "BACK", pos=(-385, -225), box=(150, 72)),
         {"name": "Week", "components": [rect(**FULL)], "children": frames},
         bar,
     ] + today + [claim, ad_look("ClaimNowBtn", "CLAIM NOW"), ad_look("Claim2xBtn", "CLAIM 2X")]
@@ -366,7 +368,7 @@ def spin_wheel():
         text("Title", "SPIN THE WHEEL", 44, pos=(0, 262), box=(500, 60), color=GOLD, bold=True),
         text("InitialTextLbl", "", 26, pos=(270, 195), box=(380, 80), bold=True),
         ad_badge(name="WatchAdIcon", anchor=(0.5, 0.5), pivot=(0.5, 0.5), pos=(45, 195)),
-        top_button("SpinBackBtn", "BACK", pos=(-395, 262), box=(150, 56)),
+        top_button("SpinBackBtn", "BACK", pos=(-385, 262), box=(150, 56)),
         wheel, tap, pointer, prize_card, turn_button,
     ]
     comp = {"type": "SpinWheel", "TurnButton": turn, "ClaimButtonPopup": prize, "backBtn": path(card, "SpinBackBtn"),
@@ -415,7 +417,7 @@ def free_coins():
     children = [
         text("Title", "FREE COINS", 44, pos=(0, 262), box=(500, 60), color=GOLD, bold=True),
         text("Subtitle", "Help the prank spread and earn coins.", 26, pos=(0, 205), box=(700, 40)),
-        top_button("FreeCoinsBackBtn", "BACK", pos=(-395, -245), box=(150, 72)),
+        top_button("FreeCoinsBackBtn", "BACK", pos=(-385, -245), box=(150, 72)),
         text("Note", "Liking and following pay once; every share and every ad pays.", 20, color="#b8bcc8",
              pos=(90, -245), box=(640, 40)),
     ] + [offer(i, *o) for i, o in enumerate(OFFERS)]
