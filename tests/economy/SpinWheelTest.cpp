@@ -8,6 +8,7 @@
 #include "core/UserPrefs.h"
 #include "economy/SpinWheel.h"
 #include "hud/CanvasMain.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -140,6 +141,24 @@ TEST_F(SpinWheelTest, LeavingWithAPrizeUnclaimedLosesIt) {
   EXPECT_FALSE(Shown(wheel->rewardedImg->gameObject()));
   EXPECT_EQ(UserPrefs::player.Coins, before.Coins);
   EXPECT_EQ(UserPrefs::player.Hint, before.Hint);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(SpinWheelTest, TappingTheWheelSpendsTheFreeSpinAndTheWheelTakesNoFurtherTap) {
+  Open(GameState::SpinWheel);
+  SpinWheel* wheel = Wheel();
+  auto* area = wheel->circleCollider->GetComponent<engine::Button>();
+  ASSERT_NE(area, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Press(area));
+  EXPECT_TRUE(wheel->_isStarted);
+  EXPECT_FALSE(UserPrefs::player.isFreeSpin);
+  EXPECT_FALSE(area->IsInteractable());
+  EXPECT_TRUE(wheel->circleCollider->GetComponent<engine::ClipPlayer>()->IsPlaying("WheelTap"));
 }
 
 }  // namespace
