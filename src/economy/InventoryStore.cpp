@@ -18,6 +18,19 @@
 
 namespace game {
 
+namespace {
+
+void BuyWithCoins(GameManager& game, const ItemPurchase& entry, const std::string& name) {
+  if (entry.inGameStore.price > static_cast<float>(UserPrefs::player.Coins)) {
+    game.CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
+    return;
+  }
+  UserPrefs::UpdateCoins(RoundedPrice(entry.inGameStore.price), true, false);
+  UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
+}
+
+}  // namespace
+
 void InventoryStore::Describe(engine::TypeBuilder<InventoryStore>& t) {
   t.Field("closeBtn", &InventoryStore::closeBtn).Field("contentObj", &InventoryStore::contentObj);
 }
@@ -54,12 +67,8 @@ void InventoryStore::ItemClicked(ItemPurchase& entry) {
   GameManager* game = GameManager::Instance(world());
   const std::string name(engine::EnumName(entry.inGameStore.itemType));
   if (UserPrefs::GetDataInfo(name) <= 0) {
-    if (entry.inGameStore.price <= static_cast<float>(UserPrefs::player.Coins)) {
-      UserPrefs::UpdateCoins(RoundedPrice(entry.inGameStore.price), true, false);
-      UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
-    } else {
-      game->CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
-    }
+    // A tool not owned is only sold for coins here; an entry of another kind does nothing.
+    if (entry.inGameStore.purchaseType == InGameStorePurchases::PurchaseType::Coins) BuyWithCoins(*game, entry, name);
   } else if (entry.isUse) {
     OnToolUnUseState.Raise(entry);
   } else {

@@ -166,3 +166,24 @@ TEST_F(InLevelPanelsTest, AWonLevelRemovesTheCharactersAndHidesTheControlsAndThe
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(InLevelPanelsTest, OnlyCoinEntriesSellAToolNotOwnedAndHalfCoinPricesGoToTheEvenCoin) {
+  Click(inventory->shopButton.Get());
+  ItemPurchase* hammer = Entry("Hammer")->GetComponent<ItemPurchase>();
+  UserPrefs::UpdateCoins(10, false, false);
+  hammer->inGameStore.price = 2.5f;
+  hammer->inGameStore.purchaseType = InGameStorePurchases::PurchaseType::WatchVideo;
+  Click(Entry("Hammer"));
+  EXPECT_EQ(UserPrefs::player.Coins, 10) << "an ad entry is not bought with coins";
+  EXPECT_EQ(UserPrefs::GetDataInfo("Hammer"), 0);
+  hammer->inGameStore.purchaseType = InGameStorePurchases::PurchaseType::Coins;
+  Click(Entry("Hammer"));
+  EXPECT_EQ(UserPrefs::player.Coins, 8);
+  EXPECT_EQ(UserPrefs::GetDataInfo("Hammer"), 1);
+}
+
+}  // namespace
+}  // namespace game
