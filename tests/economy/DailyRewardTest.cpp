@@ -9,6 +9,7 @@
 #include "hud/CanvasMain.h"
 #include "platform/DateTime.h"
 #include "platform/Transform.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,6 +48,7 @@ TEST_F(DailyRewardTest, ANewPlayersClaimIsDueTheBackButtonWaitsAndTheClaimAdvanc
   ASSERT_NE(counters, nullptr);
   EXPECT_EQ(counters->rewardScreenClaimBtn.Get(), panel->claimBtn.Get()) << "the countdown drives the panel's buttons";
   EXPECT_TRUE(panel->claimBtn->IsInteractable());
+  EXPECT_TRUE(panel->claimBtn->GetComponent<engine::ClipPlayer>()->IsPlaying("Attention"));
   EXPECT_FALSE(panel->backBtn->IsInteractable()) << "a due claim is taken before leaving";
   EXPECT_FALSE(counters->coinsBtn->IsInteractable());
   EXPECT_TRUE(Shown(panel->claim2xBtn));
@@ -63,6 +65,7 @@ TEST_F(DailyRewardTest, ANewPlayersClaimIsDueTheBackButtonWaitsAndTheClaimAdvanc
   EXPECT_EQ(UserPrefs::player.Coins, 0);
 
   ASSERT_NO_FATAL_FAILURE(Press(panel->claimBtn));
+  EXPECT_FALSE(panel->claimBtn->GetComponent<engine::ClipPlayer>()->IsPlaying());
   EXPECT_EQ(UserPrefs::player.Coins, 100);
   EXPECT_EQ(panel->currentDay, 1);
   EXPECT_EQ(UserPrefs::store()->GetInt(DailyRewardPanel::kCurrentDayKey, 0), 1);
@@ -131,6 +134,11 @@ TEST_F(DailyRewardTest, ClaimNowDuringTheCountdownCreditsOnceAndLeavesTheCountdo
   EXPECT_FALSE(panel->claimBtn->IsInteractable()) << "the next free claim waits for the countdown";
   EXPECT_EQ(DayOf("Daily_Reward"), 1);
   EXPECT_EQ(DayOf("Daily_Reward_ClaimNext_Ad"), 2);
+
+  // Shown again while the countdown runs, the claim button does not call for attention.
+  ASSERT_NO_FATAL_FAILURE(Press(panel->backBtn));
+  ASSERT_NO_FATAL_FAILURE(OpenPanel());
+  EXPECT_FALSE(panel->claimBtn->GetComponent<engine::ClipPlayer>()->IsPlaying());
 
   app_->AdvanceClock(23 * 3600);
   Frames(2);
