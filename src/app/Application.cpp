@@ -25,6 +25,7 @@
 #include "platform/EngineTypes.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/device/DeviceInfo.h"
@@ -250,6 +251,13 @@ bool Application::Perform(const RunEvent& event) {
       game::GameManager* manager = gameReport_ ? gameReport_->gameManager() : nullptr;
       if (!manager) return false;
       StartLevel(*manager, static_cast<int>(event.a));
+      return true;
+    }
+    case RunEvent::Kind::State: {
+      game::GameManager* manager = gameReport_ ? gameReport_->gameManager() : nullptr;
+      if (!manager) return false;
+      const auto state = static_cast<game::GameState>(static_cast<int>(event.a));
+      if (manager->GetCurrentGameState() != state) manager->ChangeState(state, game::SoundState::ButtonClicked);
       return true;
     }
     case RunEvent::Kind::Screen:
