@@ -13,6 +13,7 @@
 #include "app/LevelLauncher.h"
 #include "app/ScriptRunner.h"
 #include "app/GameTypes.h"
+#include "core/UserPrefs.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/EngineTypes.h"
@@ -138,7 +139,9 @@ void Application::AdvanceClock(double seconds) { clock_->Advance(seconds); }
 float Application::resolutionScale() const {
   if (options_.renderScale) return static_cast<float>(*options_.renderScale);
   auto* device = world_->GetService<engine::DeviceInfo>();
-  return device ? device->resolutionScalingFactor() : 1.0f;
+  const float scale = device ? device->renderScale() : 1.0f;
+  // The player's low quality setting draws at half the device's resolution.
+  return game::UserPrefs::quality == static_cast<int32_t>(game::Quality::Low) ? scale * 0.5f : scale;
 }
 
 bool Application::untilStateReached() const {
