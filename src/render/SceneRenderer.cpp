@@ -101,6 +101,14 @@ bool SceneRenderer::Init() {
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // one level: no mipmaps to ask for
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Magenta and black squares, unmistakable on any surface.
+  std::array<uint32_t, 64> checker{};
+  for (size_t i = 0; i < checker.size(); ++i) checker[i] = ((i % 8) / 2 + (i / 8) / 2) % 2 ? 0xFF000000u : 0xFFFF00FFu;
+  gl::GenTextures(1, &missingTexture_);
+  gl::BindTexture(GL_TEXTURE_2D, missingTexture_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, checker.data());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
   gl::GenVertexArrays(1, &quadGeometry_.vao);
   gl::BindVertexArray(quadGeometry_.vao);
@@ -234,8 +242,9 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
   GLuint tex = 0;
   if (!pixels) {
-    Log::Warning("render", "texture \"", name, "\" cannot be loaded from ", path);
-    tex = whiteTexture_;
+    // Logged once: the name is remembered with the checker that stands in for it.
+    Log::Warning("render", "texture \"", name, "\" cannot be loaded from ", path, "; drawn as a checker");
+    tex = missingTexture_;
   } else {
     gl::GenTextures(1, &tex);
     gl::BindTexture(GL_TEXTURE_2D, tex);
@@ -294,7 +303,7 @@ void SceneRenderer::Collect(World& world) {
         const Material& m = r->material;
         items_.push_back({mesh, Texture(m.texture), m.transparent || m.color.a < 0.999f,
                           {model, {m.color.r, m.color.g, m.color.b, m.color.a}, {m.emissive.r, m.emissive.g, m.emissive.b, 1}},
-                          Vec3(model[3]), mesh->radius * MaxScale(model)});
+                          Vec3(model[3]), mesh->radius * MaxScale(model), m.tiling});
       } else if (auto* l = dynamic_cast<Light*>(c.get())) {
         const Vec3 colour = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
         switch (l->type) {
@@ -346,7 +355,7 @@ void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first,
   ++stats_.drawCalls;
 }
 
-size_t SceneRenderer::AddBoxSides(const Instance& instance, const Vec3& eye) {
+size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, const Vec3& eye) {
   // Only the sides toward the eye: the rasteriser would drop the others, but only after
   // transforming them.
   const Mat4& m = instance.model;
@@ -356,9 +365,11 @@ size_t SceneRenderer::AddBoxSides(const Instance& instance, const Vec3& eye) {
   for (size_t face = 0; face < 6; ++face) {
     if (!(sides & (1u << face))) continue;
     const Vec3 normal = glm::normalize(glm::mat3(m) * box.vertices[face * 4].normal);
-    for (size_t v = face * 4; v < face * 4 + 4; ++v)
-      quads_.push_back({Vec3(m * Vec4(box.vertices[v].position, 1)), normal, box.vertices[v].uv, instance.color,
-                        instance.emissive});
+    for (size_t v = face * 4; v < face * 4 + 4; ++v) {
+      const Vec3 position = Vec3(m * Vec4(box.vertices[v].position, 1));
+      const Vec2 uv = tiling > 0 ? WorldUv(position, normal, tiling) : box.vertices[v].uv;
+      quads_.push_back({position, normal, uv, instance.color, instance.emissive});
+    }
     ++added;
   }
   return added;
@@ -496,7 +507,7 @@ void SceneRenderer::Batch(const Vec3& eye) {
         ++runs.back().count;
         upload_.push_back(v.item->instance);
       } else {
-        runs.back().count += AddBoxSides(v.item->instance, eye);
+        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, eye);
       }
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });

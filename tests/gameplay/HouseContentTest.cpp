@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -13,7 +15,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipPlayer.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -278,6 +282,44 @@ TEST_F(HouseContentTest, OpeningTheFountainDropsThePlayerDownTheShaftOntoTheBase
   const engine::RaycastHit* floor = Below(player->transform()->position());
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->gameObject->tag(), "Basement");
+}
+
+/// Width and height from a PNG's header; {0, 0} for a file that is not one.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
+    return {0, 0};
+  auto word = [&](int at) {
+    return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 | head[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(HouseContentTest, EveryTextureTheHouseNamesIsASmallTileAndAllFitTheTextureBudget) {
+  std::set<std::string> textures;
+  int tiled = 0;
+  world.Walk(true, [&](engine::GameObject& o) {
+    if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && !r->material.texture.empty()) {
+      textures.insert(r->material.texture);
+      if (r->material.tiling > 0) ++tiled;
+    }
+    return false;
+  });
+  EXPECT_GT(tiled, 100) << "walls and floors carry world-scaled textures";
+  const std::filesystem::path root = engine::ClipLibrary::ContentRoot() / "textures";
+  double bytes = 0;
+  for (const std::string& name : textures) {
+    SCOPED_TRACE(name);
+    const auto [w, h] = PngSize(root / name);
+    ASSERT_GT(w, 0u) << "not a PNG in content/textures";
+    // Tiles repeat and are mip-mapped: sides of a power of two, small enough for git.
+    EXPECT_EQ(w & (w - 1), 0u);
+    EXPECT_EQ(h & (h - 1), 0u);
+    EXPECT_LE(std::max(w, h), 256u);
+    bytes += 4.0 * w * h * 4 / 3;  // RGBA with its mip chain
+  }
+  EXPECT_LE(bytes, 64.0 * 1024 * 1024);
 }
 
 TEST_F(HouseContentTest, TheBakedNavmeshIsTheOneTheHouseBuildsToday) {

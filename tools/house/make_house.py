@@ -86,8 +86,14 @@ def obj(name, pos=None, rot=None, scale=None, components=(), children=(), tag=No
     return o
 
 
-def mat(color, emissive=None, transparent=False):
+def mat(color, emissive=None, transparent=False, texture=None):
     m = {"color": color}
+    if texture:
+        # The texture carries the material's colour; the room's colour tints it lightly.
+        name, tiling, lift = texture
+        m["color"] = lighten(color, lift)
+        m["texture"] = f"surfaces/{name}.png"
+        m["tiling"] = tiling
     if emissive:
         m["emissive"] = emissive
     if transparent:
@@ -95,8 +101,45 @@ def mat(color, emissive=None, transparent=False):
     return m
 
 
-def render(color, shape="Box", emissive=None, transparent=False):
-    return {"type": "MeshRenderer", "shape": shape, "material": mat(color, emissive, transparent)}
+def lighten(color, share):
+    c = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(v + (255 - v) * share):02x}" for v in c)
+
+
+def render(color, shape="Box", emissive=None, transparent=False, texture=None):
+    return {"type": "MeshRenderer", "shape": shape, "material": mat(color, emissive, transparent, texture)}
+
+
+# Surface textures (tools/textures/make_textures.py) by the static box's name: the first rule
+# whose prefix starts the name gives (texture, metres per repeat, share of white in the tint).
+SURFACES = [
+    ("KitchenFloor", ("KitchenTiles", 1.2, 0.6)), ("BathFloor", ("BathroomTiles", 1.0, 0.6)),
+    ("UtilityFloor", ("Concrete", 2.0, 0.6)), ("GarageFloor", ("Concrete", 2.0, 0.6)),
+    ("LabFloor", ("BathroomTiles", 1.6, 0.45)), ("ControlFloor", ("Carpet", 1.0, 0.35)),
+    ("BedroomFloor", ("Carpet", 1.0, 0.4)), ("HallFloor", ("Floorboards", 1.5, 0.75)),
+    ("LivingFloor", ("Floorboards", 1.5, 0.8)), ("UpperHallFloor", ("Floorboards", 1.5, 0.75)),
+    ("StudyFloor", ("Floorboards", 1.5, 0.6)), ("Basement", ("Concrete", 2.0, 0.5)),
+    ("Yard", ("Grass", 2.0, 0.8)), ("Garden", ("Grass", 2.0, 0.85)), ("Path", ("Concrete", 1.5, 0.7)),
+    ("Porch", ("Concrete", 1.5, 0.7)), ("Driveway", ("Gravel", 1.5, 0.7)), ("Street", ("Gravel", 2.0, 0.3)),
+    ("Fence", ("FenceBoards", 1.2, 0.8)), ("Hedge", ("Hedge", 1.0, 0.8)), ("GatePost", ("Brick", 1.0, 0.9)),
+    ("FrontWall", ("Plaster", 1.5, 0.6)), ("BackWall", ("Plaster", 1.5, 0.6)), ("WestWall", ("Plaster", 1.5, 0.6)),
+    ("EastWall", ("Plaster", 1.5, 0.6)), ("GarageFront", ("Plaster", 1.5, 0.6)),
+    ("HallWestWall", ("WallpaperStripes", 1.6, 0.7)), ("HallEastWall", ("WallpaperStripes", 1.6, 0.7)),
+    ("UpperHall", ("WallpaperStripes", 1.6, 0.7)), ("LivingKitchenWall", ("WallpaperFlowers", 1.2, 0.75)),
+    ("StudyBedroomWall", ("WallpaperFlowers", 1.2, 0.7)), ("BathUtilityWall", ("BathroomTiles", 1.0, 0.7)),
+    ("UtilityGarageWall", ("Plaster", 1.5, 0.6)), ("LabControlWall", ("Plaster", 1.5, 0.6)),
+    ("Shaft", ("Metal", 1.0, 0.6)), ("Roof", ("RoofTiles", 1.5, 0.8)),
+    ("HallStairs_Step", ("Floorboards", 1.5, 0.7)), ("BackStairs_Step", ("Floorboards", 1.5, 0.7)),
+]
+
+
+def surface_of(name, shape):
+    if shape != "Box":
+        return None
+    for prefix, texture in SURFACES:
+        if name.startswith(prefix):
+            return texture
+    return None
 
 
 # ---------------------------------------------------------------- static geometry, merged per tag
@@ -184,7 +227,7 @@ def static(room, name, centre, size, color, collide="walls", rx=0.0, ry=0.0, sha
         assert word not in name, f"static object {name} would light the crosshair ({word})"
     rot = [rx, ry, 0]
     visual_groups.setdefault(room, []).append(
-        obj(name, centre, rot, size, [render(color, shape, emissive)]))
+        obj(name, centre, rot, size, [render(color, shape, emissive, texture=surface_of(name, shape))]))
     if collide:
         group(collide).add(centre, size, rx, ry)
 
