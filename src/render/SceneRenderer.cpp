@@ -450,7 +450,10 @@ void SceneRenderer::Cull(const std::array<Vec4, 6>& planes, const Vec3& eye) {
       continue;
     }
     ++stats_.drawn;
-    const float distance = glm::length(item.centre - eye);
+    float distance = glm::length(item.centre - eye);
+    // Something round the eye that light does not change (the sky) is the backdrop: drawn after
+    // everything else, only where nothing covers it.
+    if (distance < item.radius && Vec3(item.instance.color) == Vec3(0)) distance += 2 * item.radius;
     const bool merged = !item.transparent && item.mesh == &primitives_[0];
     (item.transparent ? transparent_ : opaque_).push_back({&item, 0, distance, merged});
   }
@@ -469,6 +472,8 @@ void SceneRenderer::ChooseLights(const Vec3& eye) {
   // the light's range).
   for (std::vector<Visible>* visible : {&opaque_, &transparent_}) {
     for (Visible& v : *visible) {
+      // A black surface shows only its emission (a sky): light changes nothing on it.
+      if (Vec3(v.item->instance.color) == Vec3(0)) continue;
       for (size_t i = 0; i < viewLights_.size(); ++i) {
         const float range = viewLights_[i].first.w;
         const float reach = v.item->radius + range;

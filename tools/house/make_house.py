@@ -119,16 +119,18 @@ SURFACES = [
     ("BedroomFloor", ("Carpet", 1.0, 0.4)), ("HallFloor", ("Floorboards", 1.5, 0.75)),
     ("LivingFloor", ("Floorboards", 1.5, 0.8)), ("UpperHallFloor", ("Floorboards", 1.5, 0.75)),
     ("StudyFloor", ("Floorboards", 1.5, 0.6)), ("Basement", ("Concrete", 2.0, 0.5)),
-    ("Yard", ("Grass", 2.0, 0.8)), ("Garden", ("Grass", 2.0, 0.85)), ("Path", ("Concrete", 1.5, 0.7)),
+    ("BoundaryHedge", ("Hedge", 1.2, 0.8)), ("StreetWallCoping", ("Concrete", 1.0, 0.7)),
+    ("StreetWall", ("Brick", 1.0, 0.85)), ("Yard", ("Grass", 2.0, 0.8)), ("Garden", ("Grass", 2.0, 0.85)), ("Path", ("Concrete", 1.5, 0.7)),
     ("Porch", ("Concrete", 1.5, 0.7)), ("Driveway", ("Gravel", 1.5, 0.7)), ("Street", ("Gravel", 2.0, 0.3)),
     ("Fence", ("FenceBoards", 1.2, 0.8)), ("Hedge", ("Hedge", 1.0, 0.8)), ("GatePost", ("Brick", 1.0, 0.9)),
-    ("FrontWall", ("Plaster", 1.5, 0.6)), ("BackWall", ("Plaster", 1.5, 0.6)), ("WestWall", ("Plaster", 1.5, 0.6)),
-    ("EastWall", ("Plaster", 1.5, 0.6)), ("GarageFront", ("Plaster", 1.5, 0.6)),
+    ("FrontWall", ("Plaster", 1.5, 0.25)), ("BackWall", ("Plaster", 1.5, 0.25)), ("WestWall", ("Plaster", 1.5, 0.25)),
+    ("EastWall", ("Plaster", 1.5, 0.25)), ("GarageFront", ("Plaster", 1.5, 0.25)),
     ("HallWestWall", ("WallpaperStripes", 1.6, 0.7)), ("HallEastWall", ("WallpaperStripes", 1.6, 0.7)),
     ("UpperHall", ("WallpaperStripes", 1.6, 0.7)), ("LivingKitchenWall", ("WallpaperFlowers", 1.2, 0.75)),
     ("StudyBedroomWall", ("WallpaperFlowers", 1.2, 0.7)), ("BathUtilityWall", ("BathroomTiles", 1.0, 0.7)),
     ("UtilityGarageWall", ("Plaster", 1.5, 0.6)), ("LabControlWall", ("Plaster", 1.5, 0.6)),
-    ("Shaft", ("Metal", 1.0, 0.6)), ("Roof", ("RoofTiles", 1.5, 0.8)),
+    ("Shaft", ("Metal", 1.0, 0.6)), ("LiftFrame", ("Metal", 0.5, 0.5)), ("Roof", ("RoofTiles", 1.5, 0.8)),
+    ("Belt", ("Plaster", 1.5, 0.25)), ("Gable", ("Plaster", 1.5, 0.25)),
     ("HallStairs_Step", ("Floorboards", 1.5, 0.7)), ("BackStairs_Step", ("Floorboards", 1.5, 0.7)),
 ]
 
@@ -644,6 +646,16 @@ for x0, x1, z0, z1 in [(-131.0, -130.3, -269.0, -189.0), (-65.7, -65.0, -269.0, 
                        (-131.0, -65.0, -269.0, -268.3), (-131.0, -65.0, -189.7, -189.0)]:
     group("boundary").add(((x0 + x1) / 2, GROUND_Y - 1 + BOUNDARY_HEIGHT / 2, (z0 + z1) / 2),
                        (x1 - x0, BOUNDARY_HEIGHT, z1 - z0), 0, 0)
+# What the eye meets at those walls: a tall hedge round the garden and the yard, a brick wall
+# across the far side of the street (drawn in the unseen walls' place: nothing new collides).
+HEDGE_HEIGHT = 2.6
+for name, x0, x1, z0, z1 in [("BoundaryHedgeWest", -131.0, -130.3, -269.0, -189.0),
+                             ("BoundaryHedgeEast", -65.7, -65.0, -269.0, -189.0),
+                             ("BoundaryHedgeBack", -131.0, -65.0, -269.0, -268.3)]:
+    static(outdoor, name, ((x0 + x1) / 2, GROUND_Y + HEDGE_HEIGHT / 2, (z0 + z1) / 2), (x1 - x0, HEDGE_HEIGHT, z1 - z0),
+           "#3b6e30", None)
+static(outdoor, "StreetWall", (-98.0, GROUND_Y + 1.2, -189.35), (65.3, 2.4, 0.7), "#b0705a", None)
+static(outdoor, "StreetWallCoping", (-98.0, GROUND_Y + 2.45, -189.35), (65.5, 0.1, 0.8), "#9a958c", None)
 static(outdoor, "GatePostWest", (-98.6, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 static(outdoor, "GatePostEast", (-95.4, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 add("Outside", double_door("MainGateDoor", -97.0, -200, GROUND_Y, "DoubleDoor_OpenOutside", 2.9, "#3d3d40", 1.4))
@@ -715,10 +727,23 @@ stairs(gf, "BackStairs", -109.2, BACK_STAIRS[0], BACK_STAIRS[1], GROUND_Y, FIRST
 up = math.radians(ramp_angle)
 slip = (ramp_centre[0], ramp_centre[1] - ramp_length / 6 * math.sin(up) + 0.062 * math.cos(up),
         ramp_centre[2] + ramp_length / 6 * math.cos(up) + 0.062 * math.sin(up))
+# Its collider lies on the ramp where the feet and the sight ray meet it; what the eye sees is
+# the tread under it, lying flat on its step, and the oil spread over that tread.
+STEP_RUN = (HALL_STAIRS[0] - HALL_STAIRS[1]) / 14
+slip_step = round((HALL_STAIRS[0] - slip[2]) / STEP_RUN - 0.5)
+tread = (slip[0], GROUND_Y + RISE / 14 * (slip_step + 1), HALL_STAIRS[0] - STEP_RUN * (slip_step + 0.5))
+
+
+def on_tread(lift):
+    d = (tread[0] - slip[0], tread[1] + lift - slip[1], tread[2] - slip[2])
+    return rot_x(d, -ramp_angle)
+
+
 add("Stairs", obj("SlipperyStair", slip, (ramp_angle, 0, 0), None,
                   [{"type": "BoxCollider", "size": [1.2, 0.02, 0.7]}, mission_marker([3])],
-                  [obj("Model", None, None, (1.2, 0.02, 0.7), [render("#c8aa80")]),
-                   obj("Oil", (0, 0.012, 0), None, (1.1, 0.004, 0.6),
+                  [obj("Model", on_tread(0.01), (-ramp_angle, 0, 0), (1.16, 0.02, STEP_RUN - 0.02),
+                       [render("#c8aa80")]),
+                   obj("Oil", on_tread(0.022), (-ramp_angle, 0, 0), (1.0, 0.004, STEP_RUN - 0.06),
                        [render("#e8c020", emissive="#604800", transparent=True)], active=False)]))
 furniture(gf, "HallStairsRail", (-94.85, GROUND_Y + RISE / 2 + 0.5, (HALL_STAIRS[0] + HALL_STAIRS[1]) / 2),
           (0.06, 0.9, 4.7), "#5a3e28", collide=False)
@@ -740,6 +765,13 @@ def elevator_door(key, x, y, state, kind, extra=(), children=()):
     return obj(key, (x, y, -240.0), None, None, [player(), interactable(kind)] + list(extra), [leaf] + list(children))
 
 
+# The hall's lift reads as one: a steel frame round its door and the floor display above it.
+for name, centre, size in [("LiftFrameLeft", (SHAFT_X0 - 0.05, GROUND_Y + 1.1, -240.66), (0.06, 2.2, 0.12)),
+                           ("LiftFrameRight", (SHAFT_X0 - 0.05, GROUND_Y + 1.1, -239.34), (0.06, 2.2, 0.12)),
+                           ("LiftFrameTop", (SHAFT_X0 - 0.05, GROUND_Y + 2.2, -240.0), (0.06, 0.12, 1.44))]:
+    static(gf, name, centre, size, "#9aa2aa", None)
+static(gf, "LiftDisplay", (SHAFT_X0 - 0.05, GROUND_Y + 2.5, -240.0), (0.04, 0.2, 0.5), "#201810", None,
+       emissive="#c07010")
 add("Elevator", elevator_door("ElevatorGround", SHAFT_X0, GROUND_Y, "ElevatorDoorClose", "Elevator",
                               [comp("BasementManager")]))
 add("Elevator", elevator_door("ElevatorBasement", SHAFT_X1, BASEMENT_Y, "ElevatorDoorCloseBasement", "Elevator"))
@@ -1002,10 +1034,38 @@ static(ff, "StairWellRail", (-94.85, FIRST_Y + 0.5, (HOLE[2] + Z1) / 2 + 0.6), (
        "#5a3e28")
 static(ff, "BackWellRail", (-108.45, FIRST_Y + 0.5, (BACK_HOLE[2] + MID_Z) / 2 - 0.6),
        (0.06, 1.0, MID_Z - BACK_HOLE[2] - 1.2), "#5a3e28")
+# The band between the storeys, where the ground floor's walls end under the first floor's slab:
+# without it the facade shows a slit along the house.
+for name, centre, size in [("BeltFront", (-98.0, Z1), (X1 - X0 + WALL, WALL)), ("BeltBack", (-98.0, Z0), (X1 - X0 + WALL, WALL)),
+                           ("BeltWest", (X0, -240.0), (WALL, Z1 - Z0)), ("BeltEast", (X1, -240.0), (WALL, Z1 - Z0))]:
+    static(ff, name, (centre[0], (GROUND_Y + STOREY + FIRST_Y) / 2, centre[1]),
+           (size[0], FIRST_Y - GROUND_Y - STOREY, size[1]), "#b8ab92", None)
 # Roof.
 static("Roof", "RoofDeck", (-98.0, FIRST_Y + STOREY + 0.15, -240.0), (X1 - X0 + 0.6, SLAB, Z1 - Z0 + 0.6), "#7a4a3a")
 static("Roof", "RoofRidge", (-98.0, FIRST_Y + STOREY + 0.8, -240.0), (X1 - X0 + 0.6, 1.0, 8.0), "#8a5040",
        rx=0)
+# The pitched roof the garden sees, over the flat deck that collides: two tiled slopes meeting at a
+# ridge along the house, and stepped gables in the end walls' plane.
+EAVE_Y = FIRST_Y + STOREY + 0.3
+HALF_SPAN = (Z1 - Z0) / 2 + 0.6
+PITCH = 30.0
+ROOF_RISE = HALF_SPAN * math.tan(math.radians(PITCH))
+slope = HALF_SPAN / math.cos(math.radians(PITCH))
+for name, sign in [("RoofSlopeFront", 1), ("RoofSlopeBack", -1)]:
+    static("Roof", name, (-98.0, EAVE_Y + ROOF_RISE / 2 + 0.08, -240.0 + sign * HALF_SPAN / 2),
+           (X1 - X0 + 0.8, 0.15, slope), "#8e3b2c", None, rx=sign * PITCH)
+static("Roof", "RoofRidgeCap", (-98.0, EAVE_Y + ROOF_RISE + 0.1, -240.0), (X1 - X0 + 0.8, 0.16, 0.3), "#5a2a20", None)
+GABLE_STEPS = 6
+for x, side in [(X0, "West"), (X1, "East")]:
+    for i in range(GABLE_STEPS):
+        h = ROOF_RISE / GABLE_STEPS
+        half = HALF_SPAN * (1 - (i + 1) / GABLE_STEPS) + h / math.tan(math.radians(PITCH)) * 0.5
+        static("Roof", f"Gable{side}{i}", (x, EAVE_Y + h * (i + 0.5), -240.0), (WALL, h, 2 * half), "#cbbfa6", None)
+# The sky: a dome seen from inside (its mirrored scale turns its faces inward), unlit, its colour all
+# from its texture, within the cameras' 200 m reach from anywhere on the property.
+visual_groups.setdefault("Sky", []).append(obj("SkyDome", (-98.0, GROUND_Y - 20.0, -229.0), None, (-280, 280, 280), [
+    {"type": "MeshRenderer", "shape": "Sphere",
+     "material": {"color": "#000000", "emissive": "#ffffff", "texture": "surfaces/Sky.png"}}]))
 # Ceiling of the ground floor (the first floor's slab seen from below is the floor boxes themselves).
 
 add("Doors", single_door("LabDoor", HALL_W, -244.0, FIRST_Y, ry=90, lockable=True, color="#506878"))
@@ -1287,8 +1347,8 @@ add("Props", obj("CeilingFanHall", (-97.0, FIRST_Y + 2.85, -244.0), None, None,
                  [comp("RotateObject", rotationSpeed=120, rotationAxis=[0, 1, 0])],
                  [obj("Blades", None, None, (1.1, 0.02, 0.12), [render("#e0e0e0")]),
                   obj("Blades2", None, None, (0.12, 0.02, 1.1), [render("#e0e0e0")])]))
-add("Props", obj("CurtainLiving", (-103.5, GROUND_Y + 1.5, Z1 + 0.15), None, None,
-                 [comp("PropsAnimations", Speed=4, Direction=[-103.5 + 0.7, GROUND_Y + 1.5, Z1 + 0.15], isAnimate=False)],
+add("Props", obj("CurtainLiving", (-103.5, GROUND_Y + 1.5, Z1 - 0.15), None, None,
+                 [comp("PropsAnimations", Speed=4, Direction=[-103.5 + 0.7, GROUND_Y + 1.5, Z1 - 0.15], isAnimate=False)],
                  [obj("Cloth", None, None, (0.6, 1.6, 0.03), [render("#c0a0d0")])]))
 add("Props", obj("LabHatch", (-109.0, FIRST_Y + 2.9, -247.0), None, None,
                  [comp("ObjectRotator", open=False, openingVector=[80, 0, 0], closingVector=[0, 0, 0])],

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the house's tileable surface textures as PNGs into content/textures/surfaces/.
+"""Writes the house's tileable surface textures and its sky as PNGs into content/textures/surfaces/.
 
 Each texture is a 128 x 128 tile drawn from periodic noise and simple patterns, so its left edge
 meets its right and its top its bottom. The colours are the material's own: the house generator
@@ -17,7 +17,7 @@ OUT = os.path.join(ROOT, "content", "textures", "surfaces")
 SIZE = 128
 
 
-def write_png(path, pixels, size=SIZE):
+def write_png(path, pixels):
     """pixels: rows of (r, g, b) floats in 0..1."""
     raw = bytearray()
     for row in pixels:
@@ -29,7 +29,7 @@ def write_png(path, pixels, size=SIZE):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 2, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
@@ -279,6 +279,34 @@ def wood_planks():
     return f
 
 
+SKY_WIDTH, SKY_HEIGHT = 256, 128
+SUN = (0.3, 0.62)  # where the sun stands: round the sky (0..1), up from the bottom (0.5: the horizon)
+
+
+def sky():
+    """The inside of the sky dome: haze at the horizon, deep blue overhead, a sun with its glow, a few
+    soft clouds. The first row is the dome's foot (it is read as the bottom of the sphere's
+    coordinates), so the file shows the sky upside down. Repeats round the sky, not up it."""
+    clouds = fbm(131, (4, 8, 16))
+    horizon, zenith, ground = hexc("#a9cdf2"), hexc("#2a66c8"), hexc("#7f9a78")
+
+    def f(u, v):
+        if v < 0.5:
+            return mix(ground, horizon, max(0.0, v - 0.3) / 0.2)
+        up = (v - 0.5) * 2
+        c = mix(horizon, zenith, up ** 0.45)
+        cloud = max(0.0, clouds(u, v * 0.5) - 0.55) * 2.5 * (1 - up) ** 0.5
+        c = mix(c, (1, 1, 1), min(1.0, cloud))
+        du = min(abs(u - SUN[0]), 1 - abs(u - SUN[0])) * 2  # the dome is twice as wide as it is high
+        d = math.hypot(du, v - SUN[1])
+        if d < 0.025:
+            return (1.0, 0.98, 0.9)
+        return mix(c, (1.0, 0.95, 0.8), max(0.0, 0.5 - d * 3))
+
+    return [[f((x + 0.5) / SKY_WIDTH, (y + 0.5) / SKY_HEIGHT) for x in range(SKY_WIDTH)]
+            for y in range(SKY_HEIGHT)]
+
+
 TEXTURES = {
     "Floorboards": floorboards(),
     "KitchenTiles": tiles("#e8e4da", "#6a7a86", 4, 5, checker=True),
@@ -303,6 +331,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, fn in TEXTURES.items():
         write_png(os.path.join(OUT, name + ".png"), tile(fn))
+    write_png(os.path.join(OUT, "Sky.png"), sky())
 
 
 if __name__ == "__main__":
