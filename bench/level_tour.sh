@@ -16,7 +16,7 @@ for run in 1 2 3; do
   rm -rf "$data/profile$run"
   mkdir -p "$data/profile$run"
   /usr/bin/time -f "%M" -o "$data/rss$run" taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x720x24" "$bin" \
-    --windowed 1280x720 --render-scale 1 --level 1 --seed 8 --script "$root/bench/level_tour.script" \
+    --windowed 1280x720 --render-scale 1 --frame-time 0.016667 --level 1 --seed 17 --script "$root/bench/level_tour.script" \
     --data-dir "$data/profile$run" --report "$data/run$run.json" >"$data/log$run" 2>&1 || {
       echo "tour run $run failed:"; grep -v ALSA "$data/log$run" | tail -5; exit 1; }
 done

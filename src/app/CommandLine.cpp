@@ -110,9 +110,12 @@ const std::vector<Flag>& Flags() {
        }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
-      {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
+      {"--frame-time", "S",
+       "seconds of one frame, 0.0001 to 0.333 (headless default 1/60; on the desktop every frame steps the game by it, "
+       "so a scripted run plays the same however fast it draws)",
        [](Options& o, const std::string& v) {
          // Longer frames would be cut to the engine's longest step, not run as asked.
+         o.frameTimeGiven = true;
          return ParsePositive(v, o.frameTime) && o.frameTime >= 1e-4 && o.frameTime <= 1.0 / 3.0 + 1e-9;
        }},
       {"--windowed", "WxH", "window size in pixels (default 1280x720)",

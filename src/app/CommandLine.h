@@ -25,6 +25,7 @@ struct Options {
   std::optional<double> renderScale;
   std::optional<std::filesystem::path> script;
   double frameTime = 1.0 / 60.0;
+  bool frameTimeGiven = false;  // the desktop then steps the game by it instead of the clock
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;

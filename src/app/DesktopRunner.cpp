@@ -203,7 +203,7 @@ int DesktopRunner::Run() {
     UpdateInputFrame();
     const double dt = std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
-    app_.Frame(app_.frames() == 0 ? 1.0 / 60.0 : dt);
+    app_.Frame(o.frameTimeGiven ? o.frameTime : app_.frames() == 0 ? 1.0 / 60.0 : dt);
     UpdateListener();
     Draw();
     if (screenshotRequested_) {

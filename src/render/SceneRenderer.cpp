@@ -250,7 +250,9 @@ GLuint SceneRenderer::Texture(const std::string& name) {
     gl::BindTexture(GL_TEXTURE_2D, tex);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     gl::GenerateMipmap(GL_TEXTURE_2D);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Bilinear within the nearer mip level: trilinear blending costs the software rasteriser a
+    // tenth of the frame, for a seam between levels that the textures' noise hides.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     stbi_image_free(pixels);
   }
@@ -355,7 +357,7 @@ void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first,
   ++stats_.drawCalls;
 }
 
-size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, const Vec3& eye) {
+size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, bool lit, const Vec3& eye) {
   // Only the sides toward the eye: the rasteriser would drop the others, but only after
   // transforming them.
   const Mat4& m = instance.model;
@@ -365,12 +367,31 @@ size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, const 
   for (size_t face = 0; face < 6; ++face) {
     if (!(sides & (1u << face))) continue;
     const Vec3 normal = glm::normalize(glm::mat3(m) * box.vertices[face * 4].normal);
-    for (size_t v = face * 4; v < face * 4 + 4; ++v) {
-      const Vec3 position = Vec3(m * Vec4(box.vertices[v].position, 1));
-      const Vec2 uv = tiling > 0 ? WorldUv(position, normal, tiling) : box.vertices[v].uv;
-      quads_.push_back({position, normal, uv, instance.color, instance.emissive});
-    }
-    ++added;
+    const Vertex* corner = &box.vertices[face * 4];
+    std::array<Vec3, 4> world;
+    for (size_t k = 0; k < 4; ++k) world[k] = Vec3(m * Vec4(corner[k].position, 1));
+    // A lit side is cut into cells about a light's falloff apart: its lights are shaded per
+    // vertex, and a wide floor's middle must not take only the light of its corners.
+    const auto cells = [&](const Vec3& edge) {
+      return lit ? std::clamp(static_cast<int>(std::ceil(glm::length(edge) / kLitCell)), 1, kMaxLitCells) : 1;
+    };
+    const int across = cells(world[1] - world[0]), up = cells(world[3] - world[0]);
+    const auto at = [&](float s, float t) {
+      const Vec3 p = glm::mix(glm::mix(world[0], world[1], s), glm::mix(world[3], world[2], s), t);
+      const Vec2 uv = tiling > 0 ? WorldUv(p, normal, tiling)
+                                 : glm::mix(glm::mix(corner[0].uv, corner[1].uv, s), glm::mix(corner[3].uv, corner[2].uv, s), t);
+      quads_.push_back({p, normal, uv, instance.color, instance.emissive});
+    };
+    for (int j = 0; j < up; ++j)
+      for (int i = 0; i < across; ++i) {
+        const float s0 = static_cast<float>(i) / static_cast<float>(across), s1 = static_cast<float>(i + 1) / static_cast<float>(across);
+        const float t0 = static_cast<float>(j) / static_cast<float>(up), t1 = static_cast<float>(j + 1) / static_cast<float>(up);
+        at(s0, t0);
+        at(s1, t0);
+        at(s1, t1);
+        at(s0, t1);
+        ++added;
+      }
   }
   return added;
 }
@@ -479,7 +500,9 @@ void SceneRenderer::ChooseLights(const Vec3& eye) {
         const float reach = v.item->radius + range;
         const Vec3 d = Vec3(viewLights_[i].first) - v.item->centre;
         if (glm::dot(d, d) >= reach * reach) continue;
-        v.lights |= 1u << (v.item->radius <= kVertexLitShare * range ? i + kMaxPointLights : i);
+        // Merged boxes are cut into cells fine enough to take every light per vertex.
+        const bool perVertex = v.merged || v.item->radius <= kVertexLitShare * range;
+        v.lights |= 1u << (perVertex ? i + kMaxPointLights : i);
       }
     }
   }
@@ -512,7 +535,7 @@ void SceneRenderer::Batch(const Vec3& eye) {
         ++runs.back().count;
         upload_.push_back(v.item->instance);
       } else {
-        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, eye);
+        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, v.lights != 0, eye);
       }
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });

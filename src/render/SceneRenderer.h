@@ -85,7 +85,10 @@ class SceneRenderer {
   void DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count);
   /// Opaque boxes are merged on the CPU into one world-space vertex buffer per camera: the
   /// software rasteriser pays per instance, and a box has only four vertices per side.
-  size_t AddBoxSides(const Instance& instance, float tiling, const Vec3& eye);
+  size_t AddBoxSides(const Instance& instance, float tiling, bool lit, const Vec3& eye);
+  // Metres between the vertices of a lit box side, and the most cells along one of its edges.
+  static constexpr float kLitCell = 1.5f;
+  static constexpr int kMaxLitCells = 24;
   void UploadQuads();
   void DrawQuads(GLuint texture, size_t firstQuad, size_t quads);
   struct LitProgram {

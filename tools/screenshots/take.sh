@@ -16,8 +16,8 @@ for script in "$root"/tools/screenshots/*.script; do
   level=1
   [ "$shot" = basement ] && level=0
   rm -rf "$data"/*
-  if xvfb-run -a -s "-screen 0 1280x720x24" "${PRANKHOUSE:-$root/build/prankhouse}" --windowed 1280x720 --data-dir "$data" \
-      --level "$level" --seed 8 --script "$script" --screenshot "$out/$shot.png" "$@" >"$out/logs/$shot.log" 2>&1; then
+  if xvfb-run -a -s "-screen 0 1280x720x24" "${PRANKHOUSE:-$root/build/prankhouse}" --windowed 1280x720 --frame-time 0.016667 --data-dir "$data" \
+      --level "$level" --seed 0 --script "$script" --screenshot "$out/$shot.png" "$@" >"$out/logs/$shot.log" 2>&1; then
     echo "$out/$shot.png"
   else
     echo "$shot: the run failed (its log: $out/logs/$shot.log)" >&2
