@@ -15,9 +15,11 @@ for script in "$root"/tools/screenshots/*.script; do
   shot=$(basename "$script" .script)
   level=1
   [ "$shot" = basement ] && level=0
+  # A script may name the seed its walk needs (the door locks and the scientist's round follow it).
+  seed=$(sed -n 's/^# seed \([0-9]*\)$/\1/p' "$script")
   rm -rf "$data"/*
   if xvfb-run -a -s "-screen 0 1280x720x24" "${PRANKHOUSE:-$root/build/prankhouse}" --windowed 1280x720 --frame-time 0.016667 --data-dir "$data" \
-      --level "$level" --seed 0 --script "$script" --screenshot "$out/$shot.png" "$@" >"$out/logs/$shot.log" 2>&1; then
+      --level "$level" --seed "${seed:-8}" --script "$script" --screenshot "$out/$shot.png" "$@" >"$out/logs/$shot.log" 2>&1; then
     echo "$out/$shot.png"
   else
     echo "$shot: the run failed (its log: $out/logs/$shot.log)" >&2
