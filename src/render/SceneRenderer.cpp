@@ -305,7 +305,8 @@ void SceneRenderer::Collect(World& world) {
         const Material& m = r->material;
         items_.push_back({mesh, Texture(m.texture), m.transparent || m.color.a < 0.999f,
                           {model, {m.color.r, m.color.g, m.color.b, m.color.a}, {m.emissive.r, m.emissive.g, m.emissive.b, 1}},
-                          Vec3(model[3]), mesh->radius * MaxScale(model), m.tiling});
+                          Vec3(model[3]), mesh->radius * MaxScale(model), m.tiling,
+                          r->light.empty() || r->shape != PrimitiveShape::Box ? nullptr : &r->light});
       } else if (auto* l = dynamic_cast<Light*>(c.get())) {
         const Vec3 colour = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
         switch (l->type) {
@@ -357,12 +358,28 @@ void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first,
   ++stats_.drawCalls;
 }
 
-size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, bool lit, const Vec3& eye) {
+size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, bool lit, const std::vector<float>* light,
+                                  const Vec3& eye) {
   // Only the sides toward the eye: the rasteriser would drop the others, but only after
   // transforming them.
   const Mat4& m = instance.model;
   const unsigned sides = BoxSidesToward(m, eye);
   const MeshData& box = boxData_;
+  // Where each side's baked shades start; a bake that does not fit six sides is left out.
+  std::array<size_t, 6> baked{};
+  if (light) {
+    size_t at = 0;
+    for (size_t face = 0; face < 6 && light; ++face) {
+      if (at + 2 > light->size()) {
+        light = nullptr;
+        break;
+      }
+      const auto cellsAcross = static_cast<size_t>((*light)[at]), cellsUp = static_cast<size_t>((*light)[at + 1]);
+      baked[face] = at;
+      at += 2 + (cellsAcross + 1) * (cellsUp + 1);
+      if (cellsAcross < 1 || cellsUp < 1 || at > light->size()) light = nullptr;
+    }
+  }
   size_t added = 0;
   for (size_t face = 0; face < 6; ++face) {
     if (!(sides & (1u << face))) continue;
@@ -375,21 +392,25 @@ size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, bool l
     const auto cells = [&](const Vec3& edge) {
       return lit ? std::clamp(static_cast<int>(std::ceil(glm::length(edge) / kLitCell)), 1, kMaxLitCells) : 1;
     };
-    const int across = cells(world[1] - world[0]), up = cells(world[3] - world[0]);
-    const auto at = [&](float s, float t) {
+    // A baked side comes in the cells of its bake, each corner darkened by its shade.
+    const float* shades = light ? light->data() + baked[face] + 2 : nullptr;
+    const int across = shades ? static_cast<int>(shades[-2]) : cells(world[1] - world[0]);
+    const int up = shades ? static_cast<int>(shades[-1]) : cells(world[3] - world[0]);
+    const auto at = [&](int i, int j) {
+      const float s = static_cast<float>(i) / static_cast<float>(across), t = static_cast<float>(j) / static_cast<float>(up);
       const Vec3 p = glm::mix(glm::mix(world[0], world[1], s), glm::mix(world[3], world[2], s), t);
       const Vec2 uv = tiling > 0 ? WorldUv(p, normal, tiling)
                                  : glm::mix(glm::mix(corner[0].uv, corner[1].uv, s), glm::mix(corner[3].uv, corner[2].uv, s), t);
-      quads_.push_back({p, normal, uv, instance.color, instance.emissive});
+      Vec4 color = instance.color;
+      if (shades) color = Vec4(Vec3(color) * shades[j * (across + 1) + i], color.w);
+      quads_.push_back({p, normal, uv, color, instance.emissive});
     };
     for (int j = 0; j < up; ++j)
       for (int i = 0; i < across; ++i) {
-        const float s0 = static_cast<float>(i) / static_cast<float>(across), s1 = static_cast<float>(i + 1) / static_cast<float>(across);
-        const float t0 = static_cast<float>(j) / static_cast<float>(up), t1 = static_cast<float>(j + 1) / static_cast<float>(up);
-        at(s0, t0);
-        at(s1, t0);
-        at(s1, t1);
-        at(s0, t1);
+        at(i, j);
+        at(i + 1, j);
+        at(i + 1, j + 1);
+        at(i, j + 1);
         ++added;
       }
   }
@@ -535,7 +556,7 @@ void SceneRenderer::Batch(const Vec3& eye) {
         ++runs.back().count;
         upload_.push_back(v.item->instance);
       } else {
-        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, v.lights != 0, eye);
+        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, v.lights != 0, v.item->light, eye);
       }
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });

@@ -85,7 +85,7 @@ class SceneRenderer {
   void DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count);
   /// Opaque boxes are merged on the CPU into one world-space vertex buffer per camera: the
   /// software rasteriser pays per instance, and a box has only four vertices per side.
-  size_t AddBoxSides(const Instance& instance, float tiling, bool lit, const Vec3& eye);
+  size_t AddBoxSides(const Instance& instance, float tiling, bool lit, const std::vector<float>* light, const Vec3& eye);
   // Metres between the vertices of a lit box side, and the most cells along one of its edges.
   static constexpr float kLitCell = 1.5f;
   static constexpr int kMaxLitCells = 24;
@@ -134,6 +134,7 @@ class SceneRenderer {
     Vec3 centre;
     float radius;
     float tiling;  // of the texture in world space, 0: the box's own coordinates
+    const std::vector<float>* light;  // the box's baked light, or null
   };
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;

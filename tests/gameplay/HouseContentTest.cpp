@@ -25,7 +25,9 @@
 #include "platform/nav/NavMeshPath.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/walker/CharacterWalker.h"
 
@@ -320,6 +322,75 @@ TEST_F(HouseContentTest, EveryTextureTheHouseNamesIsASmallTileAndAllFitTheTextur
     bytes += 4.0 * w * h * 4 / 3;  // RGBA with its mip chain
   }
   EXPECT_LE(bytes, 64.0 * 1024 * 1024);
+}
+
+struct Bounds {
+  engine::Vec3 min{1e9f}, max{-1e9f};
+  void Add(const engine::Vec3& p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  /// How far the two overlap along each axis (negative: the gap between them).
+  engine::Vec3 Overlap(const Bounds& o) const { return glm::min(max, o.max) - glm::max(min, o.min); }
+};
+
+/// The boxes a merged static collider was built from: eight corners each.
+std::vector<Bounds> MergedBoxes(const engine::GameObject& o) {
+  std::vector<Bounds> boxes;
+  const auto* mesh = o.GetComponent<engine::MeshCollider>();
+  if (!mesh) return boxes;
+  for (size_t i = 0; i + 8 <= mesh->vertices().size(); i += 8) {
+    Bounds b;
+    for (size_t k = i; k < i + 8; ++k) b.Add(mesh->vertices()[k]);
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+TEST_F(HouseContentTest, EverySolidPropRestsOnOrHangsFromASurfaceAndNoTwoOverlap) {
+  constexpr float kTolerance = 0.03f;
+  ASSERT_EQ(Named("Structure_Furniture").size(), 1u);
+  ASSERT_EQ(Named("Structure_Walls").size(), 1u);
+  const std::vector<Bounds> props = MergedBoxes(*Named("Structure_Furniture")[0]);
+  std::vector<Bounds> surfaces = MergedBoxes(*Named("Structure_Walls")[0]);
+  ASSERT_GT(props.size(), 30u);
+  // The floors: every slab collider of the surface groups, in the world.
+  world.Walk(true, [&](engine::GameObject& o) {
+    const auto* box = o.GetComponent<engine::BoxCollider>();
+    const engine::Transform* parent = o.transform()->parent();
+    if (!box || box->isTrigger() || !parent || parent->gameObject()->name().rfind("Surface_", 0) != 0) return false;
+    Bounds b;
+    const engine::Mat4& m = o.transform()->localToWorldMatrix();
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f}) b.Add(engine::Vec3(m * engine::Vec4(box->center() + box->size() * engine::Vec3(x, y, z), 1)));
+    surfaces.push_back(b);
+    return false;
+  });
+  auto describe = [](const Bounds& b) {
+    return "box from (" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ", " + std::to_string(b.min.z) +
+           ") to (" + std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ", " + std::to_string(b.max.z) + ")";
+  };
+  for (size_t i = 0; i < props.size(); ++i) {
+    const Bounds& p = props[i];
+    bool held = false;
+    auto holds = [&](const Bounds& s) {
+      const engine::Vec3 o = p.Overlap(s);
+      // Standing on its top, or against its side (hung on a wall, set into a corner).
+      const bool onTop = std::abs(p.min.y - s.max.y) <= kTolerance && o.x > kTolerance && o.z > kTolerance;
+      const bool beside = o.y > kTolerance && ((o.x > -kTolerance && o.x <= kTolerance && o.z > kTolerance) ||
+                                               (o.z > -kTolerance && o.z <= kTolerance && o.x > kTolerance));
+      return onTop || beside;
+    };
+    for (const Bounds& s : surfaces) held = held || holds(s);
+    for (size_t j = 0; j < props.size() && !held; ++j) held = j != i && holds(props[j]);
+    EXPECT_TRUE(held) << "a prop floats: " << describe(p);
+    for (size_t j = i + 1; j < props.size(); ++j) {
+      const engine::Vec3 o = p.Overlap(props[j]);
+      EXPECT_FALSE(o.x > kTolerance && o.y > kTolerance && o.z > kTolerance)
+          << "two props overlap: " << describe(p) << " and " << describe(props[j]);
+    }
+  }
 }
 
 TEST_F(HouseContentTest, TheBakedNavmeshIsTheOneTheHouseBuildsToday) {
