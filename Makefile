@@ -16,7 +16,7 @@ WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 # `make install PREFIX=…`: the installed layout (PREFIX/games/prankhouse, PREFIX/share/prankhouse, …).
 PREFIX ?= /usr/local
 
-.PHONY: all deps build play test test-sanitize bench balance fuzz soak install package package-check clean
+.PHONY: all deps build play test screenshots test-sanitize bench balance fuzz soak install package package-check clean
 
 all: build
 
@@ -42,6 +42,10 @@ test-sanitize: deps
 	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The fixed gallery of views (gate, rooms, basement, an item in hand) at 1280x720 in build/screenshots/.
+screenshots: build
+	@tools/screenshots/take.sh build/screenshots
 
 bench: build
 	@cmake --build build -j $(JOBS) --target benchmarks

@@ -114,7 +114,8 @@ const std::vector<Flag>& Flags() {
        [](Options& o, const std::string&) { return o.bot = true; }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
-      {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
+      {"--frame-time", "S",
+       "seconds of one game frame, 0.0001 to 0.333 (default 1/60; the desktop game runs the same fixed frames)",
        [](Options& o, const std::string& v) {
          // Longer frames would be cut to the engine's longest step, not run as asked.
          return ParsePositive(v, o.frameTime) && o.frameTime >= 1e-4 && o.frameTime <= 1.0 / 3.0 + 1e-9;

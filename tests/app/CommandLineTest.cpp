@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlagKind) {
   const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--report=-", "--seed", "42", "--seconds",
                                           "2.5", "--scene", "MainMenu", "--log-level", "debug", "--windowed",
-                                          "800x600", "--strict-content"});
+                                          "800x600", "--strict-content", "--frame-time", "0.02"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 60u);
@@ -20,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryFlagKind) {
   EXPECT_EQ(r.options.windowWidth, 800);
   EXPECT_EQ(r.options.windowHeight, 600);
   EXPECT_TRUE(r.options.strictContent);
+  EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
 }
 
 TEST(CommandLineTest, RecordingFlags) {
