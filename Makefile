@@ -94,7 +94,7 @@ tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
 
 # The page in Debian's Chromium, headless: boot, a level started and walked by touch, a reload.
 test-web: web tests/web/node_modules
-	node --test tests/web/
+	node --test tests/web/game.test.mjs
 
 # Frame times of the level tour in the page (headless Chromium): build-web/bench/web_level_tour.json.
 bench-web: web tests/web/node_modules

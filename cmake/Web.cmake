@@ -49,7 +49,9 @@ set(PRANKHOUSE_WEB_EXCLUDE_DESKTOP "/desktop/services/(LibnotifyNotifications|Xd
 # Every object of the page uses SDL from the cache, never Emscripten's downloaded ports. Routines
 # hand over to each other by tail calls (symmetric transfer), which WebAssembly has as a feature.
 # The compiler's <coroutine> is its experimental one (warned about), and its warnings differ.
-add_compile_options(-sUSE_SDL=0 -mtail-call -Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option
+add_compile_options(-sUSE_SDL=0 -mtail-call)
+# EM_ASM's $0 arguments are not pedantic C++.
+list(APPEND PRANKHOUSE_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option
   -Wno-dollar-in-identifier-extension)
 add_link_options(-mtail-call)
 
@@ -63,6 +65,8 @@ function(prankhouse_web_executable)
     -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
+    -sMINIFY_HTML=0  # this emscripten calls its HTML minifier wrongly
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/src/web/library-functions.json  # SDL's audio calls back through these
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/web/page.js"
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/src/web/shell.html"

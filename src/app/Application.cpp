@@ -93,7 +93,7 @@ bool Application::Start(PlatformBackends backends) {
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
-  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level);
+  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level, options_.pressPlay);
 
   if (options_.script) {
     std::string error;

@@ -30,6 +30,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> untilState;  // a GameState name
   std::optional<int> level;               // start this level once the main menu is up
+  bool pressPlay = true;                  // and press its objective panel's play button (--level)
 };
 
 struct ParseResult {

@@ -23,7 +23,7 @@ void LevelLauncher::Update() {
       game::UserPrefs::player.CurrentLevel = level_;
       manager->ChangeState(game::GameState::GamePlay);
       engine::Log::Info("app", "starting level ", level_);
-      step_ = Step::WaitLevel;
+      step_ = pressPlay_ ? Step::WaitLevel : Step::Started;
       return;
     }
     case Step::WaitLevel: {

@@ -1,5 +1,7 @@
 // The game in a browser page: the page passes its address's query as the command line
 // (?level=1 becomes --level 1), and the frames run from the page's animation frames.
+#include <emscripten.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
   backends.audio = std::make_unique<engine::SdlMixerAudio>();
   backends.installDesktop = [](engine::World& world) { engine::InstallWebServices(world); };
   if (!application->Start(std::move(backends))) return 1;
+  // The page's scripts reach the game through it (src/web/PageApi.cpp).
+  EM_ASM({ Module.game = $0; }, application);
   auto* runner = new app::DesktopRunner(*application);
   return runner->Run();
 }

@@ -29,6 +29,7 @@ Module.preRun.push(function () {
   let copying = false;
   let again = false;
   Module.storageSyncs = 0;
+  Module.storageBusy = function () { return copying || again; };
   Module.syncStorage = function () {
     if (copying) {
       again = true;
@@ -72,4 +73,29 @@ Module.showReminder = function (title, text) {
   item.append(heading, body);
   box.append(item);
   setTimeout(function () { item.remove(); }, 6000);
+};
+
+// The running game as the page's scripts see it (src/web/PageApi.cpp): a report field as a value
+// (undefined when absent), and an interface object's box in page pixels (null when not shown).
+Module.reportField = function (path) {
+  if (!Module.game) return undefined;
+  const text = ccall("prankhouse_report_field", "number", ["number", "string"], [Module.game, path]);
+  if (!text) return undefined;
+  const value = JSON.parse(UTF8ToString(text));
+  _free(text);
+  return value;
+};
+Module.uiRect = function (name) {
+  if (!Module.game) return null;
+  const out = _malloc(16);
+  const found = ccall("prankhouse_ui_rect", "number", ["number", "string", "number"], [Module.game, name, out]);
+  const r = HEAPF32.subarray(out >> 2, (out >> 2) + 4).slice();
+  _free(out);
+  if (!found) return null;
+  const canvas = Module.canvas;
+  const box = canvas.getBoundingClientRect();
+  const sx = box.width / canvas.width;
+  const sy = box.height / canvas.height;
+  return { left: box.left + r[0] * sx, top: box.top + (canvas.height - r[3]) * sy,
+           width: (r[2] - r[0]) * sx, height: (r[3] - r[1]) * sy };
 };

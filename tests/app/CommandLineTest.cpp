@@ -62,6 +62,7 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
+      {{"--choose-level", "20"}, "bad value for --choose-level"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -69,10 +70,30 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
   }
 }
 
+TEST(CommandLineTest, ChoosingALevelLeavesItsPlayButtonToThePlayer) {
+  struct Case {
+    std::vector<std::string> args;
+    int level;
+    bool pressPlay;
+  };
+  const Case cases[] = {
+      {{"--level", "4"}, 4, true},
+      {{"--choose-level", "1"}, 1, false},
+      {{"--level", "4", "--choose-level", "0"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    ASSERT_EQ(r.error, "") << c.args[0];
+    EXPECT_EQ(r.options.level, c.level) << c.args[0];
+    EXPECT_EQ(r.options.pressPlay, c.pressPlay) << c.args[0];
+  }
+}
+
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
-                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed"})
+                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed",
+                           "--choose-level"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
