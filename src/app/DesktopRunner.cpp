@@ -84,7 +84,7 @@ bool DesktopRunner::OpenWindow() {
   renderer_ = std::make_unique<engine::SceneRenderer>(app_.contentDirectory());
   if (!renderer_->Init()) return false;
   imgui_ = std::make_unique<engine::ImGuiLayer>();
-  if (!imgui_->Init(window_, context_, gl.imguiGlslVersion)) return false;
+  if (!imgui_->Init(window_, context_)) return false;
   ui_ = std::make_unique<engine::UiRenderer>(imgui_->fonts());
 
   auto& controls = engine::TouchControls::Get(app_.world());

@@ -19,7 +19,11 @@ struct LoopCalls {
 
 void RunOneFrame(void* arg) {
   auto* calls = static_cast<LoopCalls*>(arg);
-  if (calls->frame()) return;
+  const double start = emscripten_get_now();
+  const bool more = calls->frame();
+  // The page keeps the time of its first frame and each frame's work (src/web/page.js).
+  EM_ASM({ if (Module.frameDone) Module.frameDone($0, $1); }, start, emscripten_get_now() - start);
+  if (more) return;
   emscripten_cancel_main_loop();
   const std::unique_ptr<LoopCalls> done(calls);
   const int status = done->finish();

@@ -99,3 +99,10 @@ Module.uiRect = function (name) {
   return { left: box.left + r[0] * sx, top: box.top + (canvas.height - r[3]) * sy,
            width: (r[2] - r[0]) * sx, height: (r[3] - r[1]) * sy };
 };
+
+// Frame timing for the benchmark and the tests: when the first frame was done (milliseconds from
+// the page's navigation) and each frame's work, kept while Module.frameTimes is an array.
+Module.frameDone = function (start, work) {
+  if (Module.firstFrameDone === undefined) Module.firstFrameDone = start + work;
+  if (Module.frameTimes) Module.frameTimes.push(work);
+};

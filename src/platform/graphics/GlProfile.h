@@ -9,7 +9,6 @@ struct GlProfile {
   int major = 3;
   int minor = 3;
   const char* shaderHeader = "";  // the version line and default precisions
-  const char* imguiGlslVersion = "";
 };
 
 const GlProfile& TargetGlProfile();
