@@ -112,6 +112,14 @@ const std::vector<Flag>& Flags() {
        }},
       {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
        [](Options& o, const std::string&) { return o.bot = true; }},
+      {"--choose-level", "N", "like --level, but leave the objective panel's play button to the player",
+       [](Options& o, const std::string& v) {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n > 19) return false;
+         o.level = static_cast<int>(n);
+         o.pressPlay = false;
+         return true;
+       }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S",

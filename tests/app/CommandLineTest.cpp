@@ -91,6 +91,7 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--level", "7", "--replay", "run.rec"}, "cannot be used with --level"},
       {{"--replay", "run.rec", "--script", "a.script"}, "cannot be used with --script"},
       {{"--replay", "run.rec", "--clock", "2027-01-01T12:00:00Z"}, "cannot be used with --clock"},
+      {{"--choose-level", "20"}, "bad value for --choose-level"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -98,11 +99,30 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
   }
 }
 
+TEST(CommandLineTest, ChoosingALevelLeavesItsPlayButtonToThePlayer) {
+  struct Case {
+    std::vector<std::string> args;
+    int level;
+    bool pressPlay;
+  };
+  const Case cases[] = {
+      {{"--level", "4"}, 4, true},
+      {{"--choose-level", "1"}, 1, false},
+      {{"--level", "4", "--choose-level", "0"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    ASSERT_EQ(r.error, "") << c.args[0];
+    EXPECT_EQ(r.options.level, c.level) << c.args[0];
+    EXPECT_EQ(r.options.pressPlay, c.pressPlay) << c.args[0];
+  }
+}
+
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
                            "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed", "--record",
-                           "--replay", "--clock"})
+                           "--replay", "--clock", "--choose-level"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
