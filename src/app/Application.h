@@ -83,6 +83,9 @@ class Application {
   bool WriteReport() const;
 
  private:
+  /// Does what the event says.
+  bool Apply(const RunEvent& event);
+
   Options options_;
   std::filesystem::path dataDir_;
   std::filesystem::path configDir_;
@@ -94,8 +97,6 @@ class Application {
   std::unique_ptr<LevelLauncher> levelLauncher_;
   std::chrono::steady_clock::time_point startedAt_;
   engine::SystemTime wallStartedAt_;
-  bool Apply(const RunEvent& event);
-
   uint64_t frames_ = 0;
   engine::Vec2 screenSize_{0, 0};
   std::unique_ptr<RunWriter> recorder_;
