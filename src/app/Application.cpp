@@ -88,8 +88,11 @@ bool Application::Start(PlatformBackends backends) {
   }
 
   world_ = std::make_unique<engine::World>();
-  // The wall clock is read from the device once; from there it moves with the frames.
-  engine::SystemTime clockStart = engine::ClampToClockRange(engine::SystemWallClock().UtcNow());
+  // The wall clock is read from the device once; from there it moves with the frames. The reading
+  // is cut to the whole second, as the profile keeps its dates: the deadlines counted from it then
+  // come out the same whenever in its second a run starts.
+  engine::SystemTime clockStart = engine::ClampToClockRange(
+      std::chrono::floor<std::chrono::seconds>(engine::SystemWallClock().UtcNow()));
   if (options_.clock) clockStart = engine::ParseIsoUtc(*options_.clock).value_or(clockStart);
   int clockOffset = engine::SystemWallClock().UtcOffsetSeconds(clockStart);
   if (options_.replay) {

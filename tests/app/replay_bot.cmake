@@ -1,4 +1,5 @@
-# The autoplayer's run recorded: recording leaves the game as it was (the same report without it),
+# The autoplayer's run recorded: recording leaves the game as it was (the same report without it, both
+# runs started at one instant of the wall clock, as the energy deadlines count from it),
 # and another process replays the recording to its end.
 set(work "${CMAKE_CURRENT_BINARY_DIR}/replay_bot_${LEVEL}_${SEED}")
 file(REMOVE_RECURSE "${work}")
@@ -7,7 +8,8 @@ foreach(run plain recorded)
   if(run STREQUAL "recorded")
     set(record --record "${work}/bot.rec")
   endif()
-  execute_process(COMMAND "${BIN}" --headless --level ${LEVEL} --bot --seed ${SEED} --data-dir "${work}/data_${run}"
+  execute_process(COMMAND "${BIN}" --headless --level ${LEVEL} --bot --seed ${SEED} --clock 2027-01-01T12:00:00Z
+    --data-dir "${work}/data_${run}"
     --report - ${record} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 150)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the ${run} bot run failed (${rc}):\n${err}")
