@@ -30,6 +30,7 @@ class EconomyRun : public hud_testing::GameRun {
     if (HasFatalFailure()) return;
     // Events are sent once the analytics service has started.
     ASSERT_TRUE(Until([&] { return AnalyticsManager::Instance(world())->isInitialized; }, 10));
+    ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
     cueHandle_ = Manager()->OnSoundStateChange.Subscribe([this] { cues.push_back(Manager()->GetCurrentSoundState()); });
   }
   void TearDown() override {

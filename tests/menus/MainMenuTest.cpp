@@ -41,12 +41,9 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
       UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), 3600);
       UserPrefs::DailyRewardTimer();
     }
-    engine::GameObject* reward = nullptr;
-    if (c.screen) {
-      reward = world().CreateGameObject("DailyRewardPanel", Router()->transform());
-      reward->SetActive(false);
-      Router()->dailyRewardObj = reward;
-    }
+    if (!c.screen) Router()->dailyRewardObj = nullptr;
+    engine::GameObject* reward = Router()->dailyRewardObj.Get();
+    ASSERT_EQ(reward != nullptr, c.screen);
     Frames(2);
     EXPECT_EQ(Manager()->GetCurrentGameState(), c.state);
     if (reward) {
@@ -61,8 +58,7 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
 }
 
 TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
-  Frames(2);
-  for (Note* note : Notes()) world().Destroy(note->gameObject());
+  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
   // The economy's screens, where this canvas has none yet: plain screens stand in for them.
   for (engine::Ref<engine::GameObject>* screen : {&Router()->spinWheelObj, &Router()->storeObj,
                                                   &Router()->dailyRewardObj, &Router()->getFreeCoinsObj})
@@ -99,14 +95,18 @@ TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
 }
 
 TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
   MainMenu* menu = Menu();
-  ASSERT_FALSE(Router()->spinWheelObj) << "this canvas has no spin wheel screen";
+  EXPECT_TRUE(menu->spinWheelBtn->gameObject()->activeSelf());
+  // A canvas without a spin wheel screen.
+  const engine::Ref<engine::GameObject> wheel = Router()->spinWheelObj;
+  Router()->spinWheelObj = nullptr;
+  Manager()->ChangeState(GameState::Settings);
+  Manager()->ChangeState(GameState::MainMenu);
+  Frames(1);
   EXPECT_FALSE(menu->spinWheelBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->playBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->SettingsBtn->gameObject()->activeSelf());
-  engine::GameObject* wheel = world().CreateGameObject("SpinWheelPanel", Router()->transform());
-  wheel->SetActive(false);
   Router()->spinWheelObj = wheel;
   Manager()->ChangeState(GameState::Settings);
   Manager()->ChangeState(GameState::MainMenu);
@@ -115,7 +115,7 @@ TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
 }
 
 TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
-  Frames(2);
+  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
   CanvasMain* counters = Router()->canvasMain.Get();
   ASSERT_TRUE(counters) << "the router finds the counters on its canvas";
   EXPECT_TRUE(counters->coinsObj->activeSelf());
@@ -129,9 +129,7 @@ TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndYesQuits) {
-  Frames(2);
-  for (Note* note : Notes()) world().Destroy(note->gameObject());
-  Frames(1);
+  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
   auto* quit = world().GetService<engine::QuitRequest>();
   ASSERT_TRUE(quit);
   ASSERT_NO_FATAL_FAILURE(Click(Menu()->exitBtn));
@@ -146,9 +144,7 @@ TEST_F(MainMenuTest, ExitAsksFirstAndYesQuits) {
 }
 
 TEST_F(MainMenuTest, ThePrivacyPolicyOpensOnlyAfterYes) {
-  Frames(2);
-  for (Note* note : Notes()) world().Destroy(note->gameObject());
-  Frames(1);
+  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
   auto* links = dynamic_cast<engine::RecordingUrlOpener*>(world().GetService<engine::UrlOpener>());
   ASSERT_TRUE(links);
   for (const char* answer : {"No", "Yes"}) {
