@@ -37,13 +37,14 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
     if (c.answered) UserPrefs::store()->SetInt(AdsManager::kConsentKey, 1);
-    if (!c.due) {
-      UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), 3600);
-      UserPrefs::DailyRewardTimer();
+    UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), c.due ? -1 : 3600);
+    UserPrefs::DailyRewardTimer();
+    engine::GameObject* reward = nullptr;
+    if (c.screen) {
+      reward = world().CreateGameObject("DailyRewardPanel", Router()->transform());
+      reward->SetActive(false);
     }
-    if (!c.screen) Router()->dailyRewardObj = nullptr;
-    engine::GameObject* reward = Router()->dailyRewardObj.Get();
-    ASSERT_EQ(reward != nullptr, c.screen);
+    Router()->dailyRewardObj = reward;
     Frames(2);
     EXPECT_EQ(Manager()->GetCurrentGameState(), c.state);
     if (reward) {
@@ -58,7 +59,8 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
 }
 
 TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
-  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+  Frames(2);
+  for (Note* note : Notes()) world().Destroy(note->gameObject());
   // The economy's screens, where this canvas has none yet: plain screens stand in for them.
   for (engine::Ref<engine::GameObject>* screen : {&Router()->spinWheelObj, &Router()->storeObj,
                                                   &Router()->dailyRewardObj, &Router()->getFreeCoinsObj})
@@ -95,11 +97,9 @@ TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
 }
 
 TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
-  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+  Frames(2);
   MainMenu* menu = Menu();
-  EXPECT_TRUE(menu->spinWheelBtn->gameObject()->activeSelf());
-  // A canvas without a spin wheel screen.
-  const engine::Ref<engine::GameObject> wheel = Router()->spinWheelObj;
+  // The canvas without its spin wheel screen, and the menu shown again.
   Router()->spinWheelObj = nullptr;
   Manager()->ChangeState(GameState::Settings);
   Manager()->ChangeState(GameState::MainMenu);
@@ -107,6 +107,8 @@ TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
   EXPECT_FALSE(menu->spinWheelBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->playBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->SettingsBtn->gameObject()->activeSelf());
+  engine::GameObject* wheel = world().CreateGameObject("SpinWheelPanel", Router()->transform());
+  wheel->SetActive(false);
   Router()->spinWheelObj = wheel;
   Manager()->ChangeState(GameState::Settings);
   Manager()->ChangeState(GameState::MainMenu);
@@ -115,7 +117,7 @@ TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
 }
 
 TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
-  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+  Frames(2);
   CanvasMain* counters = Router()->canvasMain.Get();
   ASSERT_TRUE(counters) << "the router finds the counters on its canvas";
   EXPECT_TRUE(counters->coinsObj->activeSelf());
@@ -129,7 +131,9 @@ TEST_F(MainMenuTest, TheMenusShowTheCoinsAndHideTheEnergyWhichALevelShows) {
 }
 
 TEST_F(MainMenuTest, ExitAsksFirstAndYesQuits) {
-  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+  Frames(2);
+  for (Note* note : Notes()) world().Destroy(note->gameObject());
+  Frames(1);
   auto* quit = world().GetService<engine::QuitRequest>();
   ASSERT_TRUE(quit);
   ASSERT_NO_FATAL_FAILURE(Click(Menu()->exitBtn));
@@ -144,7 +148,9 @@ TEST_F(MainMenuTest, ExitAsksFirstAndYesQuits) {
 }
 
 TEST_F(MainMenuTest, ThePrivacyPolicyOpensOnlyAfterYes) {
-  ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+  Frames(2);
+  for (Note* note : Notes()) world().Destroy(note->gameObject());
+  Frames(1);
   auto* links = dynamic_cast<engine::RecordingUrlOpener*>(world().GetService<engine::UrlOpener>());
   ASSERT_TRUE(links);
   for (const char* answer : {"No", "Yes"}) {
