@@ -16,7 +16,7 @@ WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 # `make install PREFIX=…`: the installed layout (PREFIX/games/prankhouse, PREFIX/share/prankhouse, …).
 PREFIX ?= /usr/local
 
-.PHONY: all deps build play test test-sanitize bench fuzz soak install package package-check clean \
+.PHONY: all deps build play test screenshots test-sanitize bench balance fuzz soak install package package-check clean \
   deps-web web play-web test-web bench-web
 
 all: build
@@ -28,8 +28,9 @@ build: deps
 	@cmake --preset release -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
-# Until the main menu's screens exist, play boots the game and starts level 1 in the house.
-PLAY_ARGS ?= --level 1
+# Play starts as a player's first launch does: the boot, then the main menu (PLAY_ARGS="--level N"
+# starts a level directly).
+PLAY_ARGS ?=
 
 play: build
 	build/prankhouse $(PLAY_ARGS) $(ARGS)
@@ -44,10 +45,19 @@ test-sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
+# The fixed gallery of views (gate, rooms, basement, an item in hand) at 1280x720 in build/screenshots/.
+screenshots: build
+	@tools/screenshots/take.sh build/screenshots
+
 bench: build
 	@cmake --build build -j $(JOBS) --target benchmarks
 	@mkdir -p build/bench
 	@scripts/run-benchmarks build/bench
+
+# The autoplayer on every level with BALANCE_SEEDS seeds, in parallel: build/balance.md and .json.
+BALANCE_SEEDS ?= 20
+balance: build
+	tools/bot/balance.py build/prankhouse build --seeds $(BALANCE_SEEDS) --jobs $(JOBS)
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

@@ -3,8 +3,15 @@
 namespace engine {
 class World;
 }
+namespace game {
+class GameManager;
+}
 
 namespace app {
+
+/// Starts `level` the way level selection does: the click, the level number, the `GamePlay`
+/// state. The objective panel then waits for its play button.
+void StartLevel(game::GameManager& manager, int level);
 
 class GameReport;
 

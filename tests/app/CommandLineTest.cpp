@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlagKind) {
   const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--report=-", "--seed", "42", "--seconds",
                                           "2.5", "--scene", "MainMenu", "--log-level", "debug", "--windowed",
-                                          "800x600", "--strict-content"});
+                                          "800x600", "--strict-content", "--frame-time", "0.02"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 60u);
@@ -20,6 +20,27 @@ TEST(CommandLineTest, ReadsEveryFlagKind) {
   EXPECT_EQ(r.options.windowWidth, 800);
   EXPECT_EQ(r.options.windowHeight, 600);
   EXPECT_TRUE(r.options.strictContent);
+  EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
+}
+
+TEST(CommandLineTest, RecordingFlags) {
+  const ParseResult recorded = ParseCommandLine({"--record", "run.rec", "--clock", "2027-01-01T12:00:00Z", "--seed", "4"});
+  ASSERT_EQ(recorded.error, "");
+  EXPECT_EQ(recorded.options.record, std::filesystem::path("run.rec"));
+  EXPECT_EQ(recorded.options.clock, "2027-01-01T12:00:00Z");
+  // A replay may record again and may be windowed or stop early.
+  const ParseResult replayed = ParseCommandLine({"--replay", "run.rec", "--record", "again.rec", "--frames", "9"});
+  ASSERT_EQ(replayed.error, "");
+  EXPECT_EQ(replayed.options.replay, std::filesystem::path("run.rec"));
+  EXPECT_EQ(replayed.options.record, std::filesystem::path("again.rec"));
+}
+
+TEST(CommandLineTest, BotPlaysTheLevelGiven) {
+  const ParseResult r = ParseCommandLine({"--headless", "--level", "7", "--bot", "--seed", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.bot);
+  EXPECT_EQ(r.options.level, 7);
+  EXPECT_FALSE(ParseCommandLine({"--level", "7"}).options.bot);
 }
 
 TEST(CommandLineTest, DefaultsWithoutFlags) {
@@ -61,8 +82,16 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
+      {{"--headless", "--bot"}, "--bot needs --level N"},
+      {{"--level", "3", "--bot", "--script", "a.script"}, "--bot and --script both drive the player"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
       {{"--choose-level", "20"}, "bad value for --choose-level"},
+      {{"--clock", "tomorrow"}, "bad value for --clock"},
+      {{"--clock", "2027-01-01T12:00:00"}, "bad value for --clock"},
+      {{"--replay", "run.rec", "--seed", "3"}, "cannot be used with --seed"},
+      {{"--level", "7", "--replay", "run.rec"}, "cannot be used with --level"},
+      {{"--replay", "run.rec", "--script", "a.script"}, "cannot be used with --script"},
+      {{"--replay", "run.rec", "--clock", "2027-01-01T12:00:00Z"}, "cannot be used with --clock"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -92,8 +121,8 @@ TEST(CommandLineTest, ChoosingALevelLeavesItsPlayButtonToThePlayer) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
-                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed",
-                           "--choose-level"})
+                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed", "--record",
+                           "--replay", "--clock", "--choose-level"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
