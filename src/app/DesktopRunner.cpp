@@ -19,8 +19,8 @@
 #include "platform/ui/MenuNavigation.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
-#include "platform/MainLoop.h"
 #include "platform/WallClock.h"
+#include "platform/MainLoop.h"
 #include "platform/graphics/GlProfile.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/video/VideoPlayer.h"
@@ -272,32 +272,22 @@ int DesktopRunner::Run() {
 bool DesktopRunner::Step() {
   if (quit_ || app_.Done()) return false;
   const Options& o = app_.options();
-  while (!quit_ && !app_.Done()) {
-    const auto frameStart = Clock::now();
-    HandleEvents();
-    UpdateInputFrame();
-    RunGameFrames(std::chrono::duration<double>(frameStart - last).count());
-    last = frameStart;
-    UpdateListener();
-    Draw();
-    if (screenshotRequested_) {
-      screenshotRequested_ = false;
-      char stamp[32];
-      const std::time_t now = std::time(nullptr);
-      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-      Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
-    }
-    // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
-    if (o.screenshot && lastFrame) {
-      Screenshot(*o.screenshot);
-      quit_ = true;
-    }
-    SDL_GL_SwapWindow(window_);
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  const auto frameStart = Clock::now();
+  HandleEvents();
+  UpdateInputFrame();
+  RunGameFrames(std::chrono::duration<double>(frameStart - last_).count());
+  last_ = frameStart;
+  UpdateListener();
+  Draw();
+  if (screenshotRequested_) {
+    screenshotRequested_ = false;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
   }
   // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-  const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script);
+  const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
   if (o.screenshot && lastFrame) {
     Screenshot(*o.screenshot);
     quit_ = true;
