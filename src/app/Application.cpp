@@ -139,8 +139,7 @@ bool Application::Start(PlatformBackends backends) {
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
   engine::MenuNavigation::Get(*world_);
-  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level,
-                                                                     options_.pressPlay);
+  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level, options_.pressPlay);
 
   bool scriptedAds = options_.replay && recording.header.scriptedAds;
   if (options_.replay) {

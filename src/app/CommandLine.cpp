@@ -110,6 +110,8 @@ const std::vector<Flag>& Flags() {
          o.level = static_cast<int>(n);
          return true;
        }},
+      {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
+       [](Options& o, const std::string&) { return o.bot = true; }},
       {"--choose-level", "N", "like --level, but leave the objective panel's play button to the player",
        [](Options& o, const std::string& v) {
          uint64_t n;
@@ -118,8 +120,6 @@ const std::vector<Flag>& Flags() {
          o.pressPlay = false;
          return true;
        }},
-      {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
-       [](Options& o, const std::string&) { return o.bot = true; }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S",

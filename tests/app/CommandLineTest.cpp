@@ -85,13 +85,13 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--headless", "--bot"}, "--bot needs --level N"},
       {{"--level", "3", "--bot", "--script", "a.script"}, "--bot and --script both drive the player"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
-      {{"--choose-level", "20"}, "bad value for --choose-level"},
       {{"--clock", "tomorrow"}, "bad value for --clock"},
       {{"--clock", "2027-01-01T12:00:00"}, "bad value for --clock"},
       {{"--replay", "run.rec", "--seed", "3"}, "cannot be used with --seed"},
       {{"--level", "7", "--replay", "run.rec"}, "cannot be used with --level"},
       {{"--replay", "run.rec", "--script", "a.script"}, "cannot be used with --script"},
       {{"--replay", "run.rec", "--clock", "2027-01-01T12:00:00Z"}, "cannot be used with --clock"},
+      {{"--choose-level", "20"}, "bad value for --choose-level"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/input/TouchScreen.h"
 #include "platform/ui/MenuNavigation.h"
+#include "platform/input/TouchScreen.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/UiGeometry.h"
 
