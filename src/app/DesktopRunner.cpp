@@ -125,7 +125,8 @@ void DesktopRunner::UpdateInputFrame() {
   const bool steering = app_.world().FindObjectOfType<engine::WalkerCameraController>() != nullptr &&
                         app_.world().time().timeScale() > 0 &&
                         app_.world().FindObjectOfType<engine::FreesCursor>() == nullptr;
-  input_->SetMouseCaptured(steering && !cursorFreed_);
+  // Fingers steer through the look pad: a touch player's pointer stays free (no pointer lock).
+  input_->SetMouseCaptured(steering && !cursorFreed_ && input_->device() != engine::InputDevice::Touch);
   // The arrows, Enter and the pad move through the interface while the mouse does not steer.
   engine::MenuNavigation::Get(app_.world()).enabled = !(steering && !cursorFreed_);
 }

@@ -58,7 +58,7 @@ bool Read(std::string_view word, N& out, int base = 10) {
   const char* end = word.data() + word.size();
   std::from_chars_result r;
   if constexpr (std::is_floating_point_v<N>)
-    r = engine::FromChars(word.data(), end, out);  // the same text on every platform
+    r = engine::FromChars(word.data(), end, out);
   else
     r = std::from_chars(word.data(), end, out, base);
   return r.ec == std::errc() && r.ptr == end;

@@ -1,6 +1,6 @@
-// The game in a real browser at phone size, played by touch: it boots to the main menu, level 1
-// starts from its objective panel's play button, the stick walks the player, the picture shows
-// the house, and a reload finds the profile that was saved.
+// The game in a real browser at phone size, played by touch: it boots to the main menu, the terms
+// and the daily reward are tapped away, level 1 starts from the menus, the stick walks the
+// player, the picture is not blank, and a reload finds the profile that was saved.
 import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -30,35 +30,57 @@ after(async () => {
   server?.close();
 });
 
+/// Taps the middle of the interface object at `path` once it is on the screen.
+async function tap(path) {
+  const { x, y } = centre(await waitForRect(page, path));
+  await page.touchscreen.tap(x, y);
+}
+
 test("boots to the main menu with a new profile", async () => {
   await page.goto(url);
-  await waitForField(page, "game_state", (s) => s === "MainMenu");
+  // The first day's reward opens over the menu a second after the first start.
+  await waitForField(page, "game_state", (s) => s === "MainMenu" || s === "DailyReward");
+  assert.ok((await reportField(page, "scenes")).includes("MainMenu"));
   assert.equal(await reportField(page, "profile.stored"), false);
-  assert.deepEqual(await reportField(page, "scenes"), ["MainMenu", "DontDestroyOnLoad"]);
   // A touch screen gets the touch layout from the start.
   assert.equal(await page.evaluate(() => navigator.maxTouchPoints > 0), true);
 });
 
-let rewardedTool;
+test("the terms and the first daily reward are answered by taps", async () => {
+  await waitForField(page, "menus.dialogues", (d) => Array.isArray(d) && d.includes("Terms and Conditions"));
+  await tap("Note/Panel/Buttons/Ok");
+  await waitForField(page, "menus.terms_accepted", (a) => a === true, 5);
+  await waitForField(page, "game_state", (s) => s === "DailyReward", 10);
+  await tap("DailyReward/Card/ClaimBtn");
+  await waitForField(page, "profile.Coins", (c) => c === 100, 5);
+  await tap("DailyReward/Card/BackBtn");
+  await waitForField(page, "game_state", (s) => s === "MainMenu", 10);
+});
 
-test("level 1 starts from its objective panel by a tap on play", async () => {
-  await page.goto(`${url}?choose-level=1`);
+test("level 1 starts from the menus by taps", async () => {
+  await tap("MainMenuScreen/ButtonsPanel/PlayBtn");
+  await waitForField(page, "game_state", (s) => s === "LevelSelection", 10);
+  // The camera rides to the level board first; then the list is paged back to its start.
+  await page.waitForTimeout(2500);
+  for (let i = 0; i < 6 && (await reportField(page, "menus.level_list")) !== 0; i++) {
+    await tap("LevelSelectionScreen/PreviousBtn");
+    await page.waitForTimeout(500);
+  }
+  await tap("Content/1/DefaultImg");
+  await waitForField(page, "game_state", (s) => s === "GamePlay", 10);
+  assert.equal(await reportField(page, "profile.CurrentLevel"), 1);
   await waitForField(page, "panel.name", (n) => n === "ObjectivePanel");
+  await waitForField(page, "panel.active", (a) => a === true);
+  await page.waitForTimeout(1500);
   assert.equal(await reportField(page, "level.started"), false);
-  // The panel's rewarded tool: an ad watched, a tool in the profile.
-  const before = await reportField(page, "profile.tools");
-  const watch = centre(await waitForRect(page, "ItemTwoBtn"));
-  await page.touchscreen.tap(watch.x, watch.y);
-  const tools = await waitForField(page, "profile.tools", (t) => Object.keys(t).some((k) => t[k] > before[k]), 20);
-  rewardedTool = Object.keys(tools).find((k) => tools[k] > before[k]);
-  const ok = centre(await waitForRect(page, "Note/Panel/Buttons/Ok"));
-  await page.touchscreen.tap(ok.x, ok.y);
-  const play = await waitForRect(page, "PlayBtn");
-  const { x, y } = centre(play);
-  await page.touchscreen.tap(x, y);
+  await tap("Card/PlayBtn");
   await waitForField(page, "level.started", (s) => s === true);
   assert.equal(await reportField(page, "level.number"), 1);
   await waitForField(page, "player.position", (p) => Array.isArray(p));
+  // The view from the gate, for people to look at.
+  await page.waitForTimeout(500);
+  mkdirSync(shots, { recursive: true });
+  writeFileSync(join(shots, "level1-start-915x412.png"), await page.screenshot());
 });
 
 test("the stick walks the player and the crouch button crouches", async () => {
@@ -96,6 +118,8 @@ test("a reload finds the saved profile", async () => {
   page.log.length = 0;
   await page.goto(url);
   await waitForField(page, "game_state", (s) => s === "MainMenu");
-  assert.equal(await reportField(page, `profile.tools.${rewardedTool}`), 1);
+  assert.equal(await reportField(page, "profile.stored"), true);
+  assert.equal(await reportField(page, "profile.Coins"), 100);
+  assert.equal(await reportField(page, "menus.terms_accepted"), true);
   assert.ok(!page.log.some((line) => line.includes("First launch recorded")), "the first launch was forgotten");
 });
