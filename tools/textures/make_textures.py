@@ -288,7 +288,7 @@ def sky():
     soft clouds. The first row is the dome's foot (it is read as the bottom of the sphere's
     coordinates), so the file shows the sky upside down. Repeats round the sky, not up it."""
     clouds = fbm(131, (4, 8, 16))
-    horizon, zenith, ground = hexc("#a9cdf2"), hexc("#2a66c8"), hexc("#7f9a78")
+    horizon, zenith, ground = hexc("#86b8ee"), hexc("#1f5cc4"), hexc("#7f9a78")
 
     def f(u, v):
         if v < 0.5:
