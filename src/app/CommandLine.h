@@ -25,12 +25,16 @@ struct Options {
   std::optional<double> renderScale;
   std::optional<std::filesystem::path> script;
   double frameTime = 1.0 / 60.0;
-  bool frameTimeGiven = false;  // the desktop then steps the game by it instead of the clock
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> untilState;  // a GameState name
   std::optional<int> level;               // start this level once the main menu is up
+  std::optional<std::filesystem::path> record;  // write the run's input and state hashes here
+  std::optional<std::filesystem::path> replay;  // play a recording back instead of any input
+  std::optional<std::string> clock;             // the wall clock's start, an ISO UTC instant
+  bool bot = false;                       // the autoplayer plays the level
+  bool pressPlay = true;                  // and press its objective panel's play button (--level)
 };
 
 struct ParseResult {

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 
 #include "desktop/audio/SdlMixerAudio.h"
+#include "desktop/input/DesktopControls.h"
 #include "desktop/input/DesktopInput.h"
 #include "desktop/input/InputSettings.h"
 #include "desktop/ui/ImGuiLayer.h"
@@ -14,8 +16,12 @@
 #include "platform/input/TouchControls.h"
 #include "platform/ui/FreesCursor.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "platform/MainLoop.h"
+#include "platform/graphics/GlProfile.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/video/VideoPlayer.h"
 #include <imgui.h>
@@ -23,12 +29,14 @@
 #include "render/GlApi.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "platform/settings/DesktopOptions.h"
 
 namespace app {
 
-DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
+DesktopRunner::DesktopRunner(Application& application) : app_(application), pacer_(application.frameTime()) {}
 
 DesktopRunner::~DesktopRunner() {
+  if (options_) options_->changed.Unsubscribe(this, &DesktopRunner::OnOptionsChanged);
   ui_.reset();
   if (imgui_) imgui_->Shutdown();
   renderer_.reset();
@@ -42,14 +50,19 @@ bool DesktopRunner::OpenWindow() {
     engine::Log::Error("desktop", "SDL cannot start: ", SDL_GetError());
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  const engine::GlProfile& gl = engine::TargetGlProfile();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.minor);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Options& o = app_.options();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen as the player left it (F11 or the settings); automated runs keep their window.
+  options_ = app_.world().GetService<engine::DesktopOptions>();
+  const bool automated = o.screenshot || o.frames || o.seconds || o.script;
+  const bool fullscreen = o.fullscreen || (options_ && options_->fullscreen && !automated);
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A window larger than the display is fitted to it (keeping its shape) rather than allocated.
   int width = o.windowWidth, height = o.windowHeight;
   SDL_DisplayMode display;
@@ -66,14 +79,15 @@ bool DesktopRunner::OpenWindow() {
     engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
     return false;
   }
-  fullscreen_ = o.fullscreen;
+  fullscreen_ = fullscreen;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    engine::Log::Error("desktop", "cannot create an OpenGL 3.3 core context: ", SDL_GetError());
+    engine::Log::Error("desktop", "cannot create an OpenGL ", gl.es ? "ES " : "", gl.major, ".", gl.minor,
+                       gl.es ? "" : " core", " context: ", SDL_GetError());
     return false;
   }
-  // Vsync paces play; automated runs (screenshots, benchmarks) go as fast as they can.
-  SDL_GL_SetSwapInterval(o.screenshot || o.frames ? 0 : 1);
+  ApplyVsync();
+  if (options_) options_->changed.Subscribe(this, &DesktopRunner::OnOptionsChanged);
   if (!engine::gl::Load()) return false;
   engine::Log::Info("desktop", "OpenGL ", reinterpret_cast<const char*>(engine::gl::GetString(GL_VERSION)), " on ",
                     reinterpret_cast<const char*>(engine::gl::GetString(GL_RENDERER)));
@@ -91,6 +105,9 @@ bool DesktopRunner::OpenWindow() {
     controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
     controls.SetDevice(input->device());
     controls.SetSource(std::move(input));
+    // The settings screen rebinds through the same input, kept in the same file.
+    app_.world().SetService<engine::ControlBindings>(std::make_shared<engine::DesktopControls>(
+        *input_, engine::InputSettings::FileIn(app_.configDirectory())));
   }
   return true;
 }
@@ -99,7 +116,7 @@ void DesktopRunner::UpdateInputFrame() {
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
-  engine::EventSystem::Get(app_.world()).SetScreenSize({static_cast<float>(dw), static_cast<float>(dh)});
+  app_.SetScreenSize(static_cast<float>(dw), static_cast<float>(dh));
   if (!input_) return;
   input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
@@ -109,11 +126,36 @@ void DesktopRunner::UpdateInputFrame() {
                         app_.world().time().timeScale() > 0 &&
                         app_.world().FindObjectOfType<engine::FreesCursor>() == nullptr;
   input_->SetMouseCaptured(steering && !cursorFreed_);
+  // The arrows, Enter and the pad move through the interface while the mouse does not steer.
+  engine::MenuNavigation::Get(app_.world()).enabled = !(steering && !cursorFreed_);
 }
 
 void DesktopRunner::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
+  // The options keep the choice for the next start; their change switches the window.
+  if (options_) {
+    options_->SetFullscreen(!fullscreen_);
+    return;
+  }
+  SetFullscreen(!fullscreen_);
+}
+
+void DesktopRunner::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopRunner::ApplyVsync() {
+  // Vsync paces play when the player wants it; automated runs (screenshots, benchmarks) go as
+  // fast as they can.
+  const Options& o = app_.options();
+  const bool automated = o.screenshot || o.frames;
+  SDL_GL_SetSwapInterval(!automated && (!options_ || options_->vsync) ? 1 : 0);
+}
+
+void DesktopRunner::OnOptionsChanged() {
+  if (options_) SetFullscreen(options_->fullscreen);
+  ApplyVsync();
 }
 
 void DesktopRunner::HandleEvents() {
@@ -123,13 +165,10 @@ void DesktopRunner::HandleEvents() {
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          engine::EventSystem::Get(app_.world()).CancelPointers();
-          app_.world().SendApplicationFocus(false);
-        }
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.world().SendApplicationPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.world().SendApplicationPause(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Send({RunEvent::Kind::Focus, 1});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.Send({RunEvent::Kind::Focus, 0});
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Send({RunEvent::Kind::Pause, 1});
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Send({RunEvent::Kind::Pause, 0});
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
@@ -192,36 +231,72 @@ void DesktopRunner::Screenshot(const std::filesystem::path& file) {
   engine::SaveScreenshot(file, w, h);
 }
 
+void DesktopRunner::RunGameFrames(double realSeconds) {
+  // The game runs in frames of one fixed length whatever the display's rate, so a run plays the
+  // same in a window as headless. Automated runs take one game frame per drawn frame, as fast as
+  // they can; play is paced by real time, a stall dropping what it cannot catch up.
+  const double frameTime = app_.frameTime();
+  const Options& o = app_.options();
+  const bool automated = o.script || o.frames || o.seconds || o.screenshot;
+  if (automated || app_.frames() == 0) {
+    app_.Frame(frameTime);
+    return;
+  }
+  const uint64_t second = static_cast<uint64_t>(std::max(1L, std::lround(1.0 / frameTime)));
+  for (int owed = pacer_.Owed(realSeconds); owed > 0 && !app_.Done(); --owed) {
+    app_.Frame(frameTime);
+    if (app_.frames() % second == 0) FollowDeviceClock();
+  }
+}
+
+void DesktopRunner::FollowDeviceClock() {
+  // The game's clock moves with its frames; after a stall or a suspend it catches up with the
+  // device's (and its zone), as a move the recording keeps.
+  if (app_.replaying()) return;
+  const engine::SystemWallClock device;
+  const engine::SystemTime now = device.UtcNow();
+  engine::WallClock& game = app_.world().clock();
+  const double behind = std::chrono::duration<double>(now - game.UtcNow()).count();
+  if (std::abs(behind) > 2.0) app_.Send({RunEvent::Kind::Clock, behind});
+  const int zone = device.UtcOffsetSeconds(now);
+  if (zone != game.UtcOffsetSeconds(now)) app_.Send({RunEvent::Kind::Zone, static_cast<double>(zone)});
+}
+
 int DesktopRunner::Run() {
   if (!OpenWindow()) return 1;
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  last_ = Clock::now();
+  return engine::RunMainLoop([this] { return Step(); }, [this] { return Finish(); });
+}
+
+bool DesktopRunner::Step() {
+  if (quit_ || app_.Done()) return false;
   const Options& o = app_.options();
-  while (!quit_ && !app_.Done()) {
-    const auto frameStart = Clock::now();
-    HandleEvents();
-    UpdateInputFrame();
-    const double dt = std::chrono::duration<double>(frameStart - last).count();
-    last = frameStart;
-    app_.Frame(o.frameTimeGiven ? o.frameTime : app_.frames() == 0 ? 1.0 / 60.0 : dt);
-    UpdateListener();
-    Draw();
-    if (screenshotRequested_) {
-      screenshotRequested_ = false;
-      char stamp[32];
-      const std::time_t now = std::time(nullptr);
-      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-      Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
-    }
-    // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script);
-    if (o.screenshot && lastFrame) {
-      Screenshot(*o.screenshot);
-      quit_ = true;
-    }
-    SDL_GL_SwapWindow(window_);
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  const auto frameStart = Clock::now();
+  HandleEvents();
+  UpdateInputFrame();
+  RunGameFrames(std::chrono::duration<double>(frameStart - last_).count());
+  last_ = frameStart;
+  UpdateListener();
+  Draw();
+  if (screenshotRequested_) {
+    screenshotRequested_ = false;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
   }
+  // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
+  const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
+  if (o.screenshot && lastFrame) {
+    Screenshot(*o.screenshot);
+    quit_ = true;
+  }
+  SDL_GL_SwapWindow(window_);
+  frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  return true;
+}
+
+int DesktopRunner::Finish() {
   if (!frameMs_.empty()) {
     // The first frames compile shaders and upload meshes: keep them out of the statistics.
     std::vector<double> ms(frameMs_.begin() + std::min<size_t>(frameMs_.size() - 1, 3), frameMs_.end());

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -55,6 +56,12 @@ class GameReport {
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
+  /// menus {terms_accepted, dialogues (the titles of the notes open now), settings_panel,
+  /// level_list (the level selection list's horizontal position while it is shown)}.
+  void AddMenus(nlohmann::json& report) const;
+  /// rewards {store, daily_reward, spin_wheel} from the reward screens; the dialogues shown now and
+  /// the newest of them (dialogue).
+  void AddRewards(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
   void OnSceneLoaded(engine::Scene& scene);
@@ -65,7 +72,9 @@ class GameReport {
   engine::EventHandle soundState_;
   engine::Ref<game::GameManager> gameManager_;
   uint64_t cueCount_ = 0;
-  std::deque<std::string> lastCues_;
+  // The last kLastCues cue names, a ring from lastCue_ (names are the enum's own: a cue stores none).
+  std::array<std::string_view, kLastCues> lastCues_{};
+  size_t lastCue_ = 0;
 };
 
 }  // namespace app

@@ -14,16 +14,20 @@
 
 namespace app {
 
+void StartLevel(game::GameManager& manager, int level) {
+  manager.ChangeState(game::SoundState::ButtonClicked);
+  game::UserPrefs::player.CurrentLevel = level;
+  manager.ChangeState(game::GameState::GamePlay);
+}
+
 void LevelLauncher::Update() {
   switch (step_) {
     case Step::WaitMenu: {
       game::GameManager* manager = game_.gameManager();
       if (!manager || manager->GetCurrentGameState() != game::GameState::MainMenu) return;
-      manager->ChangeState(game::SoundState::ButtonClicked);
-      game::UserPrefs::player.CurrentLevel = level_;
-      manager->ChangeState(game::GameState::GamePlay);
+      StartLevel(*manager, level_);
       engine::Log::Info("app", "starting level ", level_);
-      step_ = Step::WaitLevel;
+      step_ = pressPlay_ ? Step::WaitLevel : Step::Started;
       return;
     }
     case Step::WaitLevel: {

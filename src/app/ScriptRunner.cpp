@@ -10,10 +10,8 @@
 #include "app/GameReport.h"
 #include "platform/prefs/Utf8.h"
 #include "core/GameManager.h"
-#include "core/SoundState.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
-#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 
@@ -113,6 +111,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Until;
       step.state = words[1];
       if (words.size() == 2) step.seconds = 30;
+    } else if (verb == "state") {
+      if (words.size() != 2 || !engine::EnumFromName<game::GameState>(words[1])) {
+        error = where + "state takes a game state name";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::State;
+      step.state = words[1];
     } else if (verb == "ad") {
       static const std::pair<const char*, engine::ScriptedAd> kOutcomes[] = {
           {"complete", engine::ScriptedAd::Complete},
@@ -224,27 +229,28 @@ bool ScriptRunner::Holds(const ScriptStep& step, std::string& actualOut) const {
 }
 
 bool ScriptRunner::RunImmediate(const ScriptStep& step) {
-  engine::World& world = app_.world();
   switch (step.kind) {
     case ScriptStep::Kind::Ad:
-      if (auto* ads = dynamic_cast<engine::ScriptedAdsSdk*>(world.GetService<engine::AdsSdk>())) ads->Push(step.ad);
-      return true;
+      return app_.Send({RunEvent::Kind::Ad, static_cast<double>(static_cast<int>(step.ad))});
     case ScriptStep::Kind::Until:  // these wait in Poll
     case ScriptStep::Kind::Await:
     case ScriptStep::Kind::Goto:
     case ScriptStep::Kind::Aim:
       return true;
-    case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
-    case ScriptStep::Kind::Level: {
-      // As level selection starts a level: the objective panel then waits for its play button.
-      game::GameManager* manager = app_.gameReport() ? app_.gameReport()->gameManager() : nullptr;
-      if (!manager) {
+    case ScriptStep::Kind::Focus: return app_.Send({RunEvent::Kind::Focus, step.focus ? 1.0 : 0.0});
+    case ScriptStep::Kind::Level:
+      if (!app_.Send({RunEvent::Kind::Level, static_cast<double>(step.level)})) {
         Fail(step, "level: the game has not booted");
         return false;
       }
-      manager->ChangeState(game::SoundState::ButtonClicked);
-      game::UserPrefs::player.CurrentLevel = step.level;
-      manager->ChangeState(game::GameState::GamePlay);
+      return true;
+    case ScriptStep::Kind::State: {
+      // As a menu button opens its screen; a screen already up stays up.
+      const auto state = engine::EnumFromName<game::GameState>(step.state);
+      if (!state || !app_.Send({RunEvent::Kind::State, static_cast<double>(static_cast<int>(*state))})) {
+        Fail(step, "state: the game has not booted");
+        return false;
+      }
       return true;
     }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;

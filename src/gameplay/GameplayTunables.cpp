@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/SoundState.h"
 #include "platform/Log.h"
 #include "platform/content/ContentData.h"
 #include "platform/content/ContentRoot.h"

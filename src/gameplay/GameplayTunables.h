@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "platform/Describe.h"
 #include "platform/Math.h"
 

@@ -9,6 +9,10 @@
 
 namespace game {
 
+BlackBathLevel::BlackBathLevel() : nextLine_(SoundState::Level5_LetsGivehimASurprise_5) {
+  turnOffVariant = TurnOffVariant::EmptySightKeeps;
+}
+
 void BlackBathLevel::Describe(engine::TypeBuilder<BlackBathLevel>& t) {
   DescribeMission(t);
   t.Field("isInkBottlePicked", &BlackBathLevel::isInkBottlePicked)

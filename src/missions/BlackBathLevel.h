@@ -1,5 +1,5 @@
 #pragma once
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "missions/MissionLevel.h"
 
 namespace game {
@@ -7,7 +7,7 @@ namespace game {
 /// Level 5: ink, then liquid soap, into his bath. The soap before the ink is a wrong step.
 class BlackBathLevel : public MissionLevel {
  public:
-  BlackBathLevel() { turnOffVariant = TurnOffVariant::EmptySightKeeps; }
+  BlackBathLevel();
   static void Describe(engine::TypeBuilder<BlackBathLevel>& t);
 
   std::string_view LevelScriptName() const override { return "BlackBathLevel"; }
@@ -57,7 +57,7 @@ class BlackBathLevel : public MissionLevel {
   }
 
  private:
-  SoundState nextLine_ = SoundState::Level5_LetsGivehimASurprise_5;
+  SoundState nextLine_;
 };
 
 }  // namespace game

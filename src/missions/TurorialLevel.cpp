@@ -94,6 +94,7 @@ void TurorialLevel::Describe(engine::TypeBuilder<TurorialLevel>& t) {
       .Field("toolsMaterial", &TurorialLevel::toolsMaterial)
       .Field("elevatorGlow", &TurorialLevel::elevatorGlow)
       .Field("Delay", &TurorialLevel::Delay)
+      .Field("startPointerHands", &TurorialLevel::startPointerHands)
       .Operation("StartTutorial", &TurorialLevel::StartTutorial)
       .Operation("TutorialStepZero", &TurorialLevel::TutorialStepZero)
       .Operation("TutorialStep", &TurorialLevel::TutorialStep)
@@ -247,9 +248,15 @@ void TurorialLevel::StartTutorial() {
       AnalyticsManager::Consts::Level_Start,
       {{std::string(AnalyticsManager::ParameterTutorialBegin), std::string("Tutorial Begin")}});
   engine::Ref<TurorialLevel> self = this;
-  world().mainThread().Post([self] {
+  // A start after the lessons have begun (the interface enabled again) brings no hand back.
+  const bool firstLesson = StepsDone().empty();
+  world().mainThread().Post([self, firstLesson] {
     if (!self) return;
     if (auto* coins = self->world().FindObjectOfType<GoldCoinsHandler>(true)) coins->EnableGameplayCoins();
+    // The interface is complete by now: it is still being made while it starts the tutorial.
+    if (firstLesson)
+      for (int index : self->startPointerHands)
+        if (index >= 0) self->PointerHand(static_cast<size_t>(index), true);
   });
 }
 

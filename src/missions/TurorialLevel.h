@@ -96,6 +96,9 @@ class TurorialLevel : public engine::Component, public ILevelScript, public IRev
   std::string toolsMaterial;
   engine::Ref<engine::GameObject> elevatorGlow;
   float Delay = 0.065f;
+  /// The interface's pointer hands up when the lessons begin; a hand on a button that is still
+  /// hidden shows with its button.
+  std::vector<int> startPointerHands;
 
   bool isCheckJoystick = false;
   bool isSwipeDown = false;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/UserPrefs.h"
 #include "hud/MenuManager.h"
 #include "platform/GameObject.h"
@@ -42,7 +42,7 @@ class NoteTest : public ::testing::Test {
     note->SetActive(false);
     router->noteObj = note;
     manager->OnSoundStateChange.Subscribe(
-        [this] { cues.push_back(std::string(engine::EnumName(manager->GetCurrentSoundState()))); });
+        [this] { cues.push_back(std::string(SoundStateName(manager->GetCurrentSoundState()))); });
   }
   void TearDown() override { UserPrefs::Reset(); }
 

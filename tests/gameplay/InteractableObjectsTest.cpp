@@ -12,7 +12,7 @@
 #include "audio/AudioTypes.h"
 #include "audio/SoundManager.h"
 #include "core/CoreTypes.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "enemy/EnemyAI.h"
 #include "enemy/EnemyTypes.h"
 #include "enemy/VendingMachine.h"
@@ -58,7 +58,7 @@ class ObjectsFixture : public ads_testing::AdsFixture {
     RegisterEnemyTypes(world.types());
     UserPrefs::player.CurrentLevel = 3;
     gameManager->OnSoundStateChange.Subscribe(
-        [this] { cues.emplace_back(engine::EnumName(gameManager->GetCurrentSoundState())); });
+        [this] { cues.emplace_back(SoundStateName(gameManager->GetCurrentSoundState())); });
     player = world.CreateGameObject("Player");
     analyticsManager = world.CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     analyticsManager->isInitialized = true;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/UserPrefs.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/ControlPanel.h"

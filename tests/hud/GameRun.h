@@ -10,10 +10,9 @@
 
 #include "app/Application.h"
 #include "app/GameReport.h"
+#include "app/LevelLauncher.h"
 #include "core/GameManager.h"
-#include "core/SoundState.h"
 #include "core/UserPrefs.h"
-#include "core/SoundState.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/MenuManager.h"
 #include "hud/ObjectivePanel.h"
@@ -81,9 +80,7 @@ class GameRun : public ::testing::Test {
   /// Level selection's start: the router loads the gameplay scene, the intro (or none) leads to
   /// the objective panel, which is up with its play button.
   void OpenLevel(int level) {
-    Manager()->ChangeState(SoundState::ButtonClicked);
-    UserPrefs::player.CurrentLevel = level;
-    Manager()->ChangeState(GameState::GamePlay);
+    app::StartLevel(*Manager(), level);
     ASSERT_TRUE(Until([&] { return Objective() && Shown(Objective()->playBtn); }, 20)) << "no objective panel for level " << level;
   }
   /// The objective panel's play button; the level runs.

@@ -10,7 +10,7 @@
 #include "../gameplay/PlayWorld.h"
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/UserPrefs.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"

@@ -14,7 +14,7 @@
 
 #include "core/GameManager.h"
 #include "core/LevelManager.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/UserPrefs.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"

@@ -111,7 +111,9 @@ def define_tutorial(m, LEVELS):
         "swipeDownCollider": "Level0/SwipeDownZone", "energyStopCollider": "Level0/EnergyStop",
         "basementStopCollider": "Level0/BasementStop", "Hint": "Level0/HintCollect",
         "LiftHand": "Level0/LiftHand", "LiftHand2": "Level0/LiftHand2", "energyHand": "Level0/EnergyHand",
-        "Lift1Hand": "Level0/Lift1Hand", "toolsMaterial": "Highlight", "elevatorGlow": "Level0/ElevatorGlow"}],
+        "Lift1Hand": "Level0/Lift1Hand", "toolsMaterial": "Highlight", "elevatorGlow": "Level0/ElevatorGlow",
+        # The interface's hands on the stick, the use button and the jump button.
+        "startPointerHands": [0, 1, 3]}],
         "children": [{"name": "PlayerPosition", "position": [-97.0, G, -209.0], "rotation": [0, 0, 0]}] + route + lines + [
             bottle("EnergyDrink", (-91.0, B, -223.8), "#30c0ff"),
             bottle("HintCollect", (-92.4, B, -238.2), "#ffd030", active=False),

@@ -134,13 +134,17 @@ void TouchControls::ApplySourceKey(const KeyInput& k) {
   }
   if (Has(sourceClickHeld_, k.key)) {
     Remove(sourceClickHeld_, k.key);
-    if (click) click->Click();
+    if (click) {
+      // As a tap on it would, the key selects the button it presses (a dialogue reads which).
+      EventSystem::Get(world_).SetSelectedGameObject(click->gameObject());
+      click->Click();
+    }
   }
 }
 
 void TouchControls::BeginFrame(double deltaSeconds) {
+  frame_.Clear();
   if (source_) {
-    frame_.Clear();
     source_->Poll(deltaSeconds, frame_);
     Apply(frame_);
   }
