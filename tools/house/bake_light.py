@@ -2,7 +2,7 @@
 edges where walls meet floors read darker, at no cost while playing.
 
 Every side of a box is cut into cells about 1.5 m across (as the renderer cuts a lit side) and each
-cell corner gets the share of light that reaches it: points over the side's hemisphere, near and
+cell corner gets the share of light that reaches it (a side lit evenly keeps one cell): points over the side's hemisphere, near and
 far, tested against the axis-aligned static boxes. The result goes into the box's MeshRenderer as
 "light": per side, in the order the box primitive builds them (+Z, -Z, +X, -X, +Y, -Y), the cells
 across and up, then (across + 1) * (up + 1) shades, row by row. Deterministic: fixed samples, plain
@@ -26,6 +26,7 @@ SAMPLES = 12
 RADII = ((0.2, 0.6), (0.6, 0.4))  # (distance, weight)
 STRENGTH = 0.6
 BUCKET = 2.0
+EVEN = 0.05  # a side whose shades differ by no more than this is drawn as one cell
 
 
 def rot_x(v, deg):
@@ -141,7 +142,7 @@ def bake(objects):
             normal = turn(o, n)
             across, up = cells(w[0], w[1]), cells(w[0], w[3])
             directions = hemisphere(normal)
-            light += [across, up]
+            shades = []
             for j in range(up + 1):
                 for i in range(across + 1):
                     p = lerp(lerp(w[0], w[1], i / across), lerp(w[3], w[2], i / across), j / up)
@@ -151,9 +152,13 @@ def bake(objects):
                         hits = sum(1 for dv in directions if occluders.inside(
                             (p[0] + dv[0] * distance, p[1] + dv[1] * distance, p[2] + dv[2] * distance), skip))
                         blocked += weight * hits / SAMPLES
-                    shade = round(1 - STRENGTH * blocked, 2)
-                    shaded = shaded or shade < 1
-                    light.append(shade)
+                    shades.append(round(1 - STRENGTH * blocked, 2))
+            if max(shades) - min(shades) <= EVEN:
+                # An evenly lit side needs no cells of its own: the renderer draws it whole.
+                across, up = 1, 1
+                shades = [round(sum(shades) / len(shades), 2)] * 4
+            shaded = shaded or min(shades) < 1
+            light += [across, up] + shades
         if shaded:
             for comp in o["components"]:
                 if comp.get("type") == "MeshRenderer":

@@ -29,6 +29,7 @@ CLIP_LIBRARY = "house/fixtures/House"
 ELEVATOR_EXIT = (-98.089645, 3.6524067, -240.02779)
 BASEMENT_LANDING = (-93.590004, -19.800913, -239.9411)
 
+FACADE = "#dcc394"  # the outer walls' warm render, inside and out
 GROUND_Y = 3.6      # top of the ground floor and the garden
 FIRST_Y = 6.9       # top of the first floor
 BASEMENT_Y = -19.85  # top of the basement floor
@@ -257,6 +258,15 @@ def wall(room, name, a0, a1, across, base, color, openings, height, along_x):
         if b - a > 0.01:
             static(room, f"{name}_{i // 2}", *place((a + b) / 2, base + height / 2, b - a, height), color)
     for c, w, sill, head in cuts:
+        if sill > 0.01 and color == FACADE:
+            # A white casing round an outer window, proud of the wall on both faces.
+            for part, centre, length, tall in [("Bottom", base + sill, w + 0.16, 0.08), ("Top", base + head, w + 0.16, 0.08),
+                                               ("Left", base + (sill + head) / 2, 0.08, head - sill),
+                                               ("Right", base + (sill + head) / 2, 0.08, head - sill)]:
+                along = c + (-(w + 0.08) / 2 if part == "Left" else (w + 0.08) / 2 if part == "Right" else 0)
+                position, size = place(along, centre, length, tall)
+                size = tuple(WALL + 0.06 if abs(v - WALL) < 1e-9 else v for v in size)
+                static(room, f"{name}_Casing{part}{c:.0f}", position, size, "#f4f2ec", None)
         if sill > 0.01:
             static(room, f"{name}_Sill{c:.0f}", *place(c, base + sill / 2, w, sill), color)
         if head < height - 0.01:
@@ -723,11 +733,11 @@ for name, x0, x1, z0, z1, color in [
         ("GarageFloor", HALL_E, X1, -238.5, Z1, "#77736c")]:
     floor_box(gf, name, x0, x1, z0, z1, GROUND_Y, color)
 # Outer walls.
-wall_x(gf, "FrontWallW", X0, HALL_E, Z1, GROUND_Y, "#cbbfa6",
+wall_x(gf, "FrontWallW", X0, HALL_E, Z1, GROUND_Y, FACADE,
        [window_at(-107.5), window_at(-103.5), door_at(-97.0)])
-wall_x(gf, "BackWall", X0, X1, Z0, GROUND_Y, "#cbbfa6", [window_at(-106), door_at(-97.0), window_at(-89.5)])
-wall_z(gf, "WestWall", Z0, Z1, X0, GROUND_Y, "#cbbfa6", [window_at(-236), window_at(-244)])
-wall_z(gf, "EastWall", Z0, Z1, X1, GROUND_Y, "#cbbfa6", [window_at(-245)])
+wall_x(gf, "BackWall", X0, X1, Z0, GROUND_Y, FACADE, [window_at(-106), door_at(-97.0), window_at(-89.5)])
+wall_z(gf, "WestWall", Z0, Z1, X0, GROUND_Y, FACADE, [window_at(-236), window_at(-244)])
+wall_z(gf, "EastWall", Z0, Z1, X1, GROUND_Y, FACADE, [window_at(-245)])
 # Inner walls: the hall between the west rooms and the east rooms.
 wall_z(gf, "HallWestWall", Z0, Z1, HALL_W, GROUND_Y, "#d8cdb5", [door_at(-236.0), door_at(-244.0)])
 wall_z(gf, "HallEastWall", Z0, Z1, HALL_E, GROUND_Y, "#d8cdb5", [door_at(-244.5), door_at(-240.5), door_at(-232.9)])
@@ -735,9 +745,9 @@ wall_x(gf, "LivingKitchenWall", X0, HALL_W, MID_Z, GROUND_Y, "#c8b89a", [(-104.5
 wall_x(gf, "BathUtilityWall", HALL_E, X1, -242.5, GROUND_Y, "#cfe0e4")
 wall_x(gf, "UtilityGarageWall", HALL_E, X1, -238.5, GROUND_Y, "#c8c4bc")
 # The garage opens onto the driveway.
-static(gf, "GarageFront_Head", (-89.5, GROUND_Y + 2.75, Z1), (7.0, 0.5, WALL), "#cbbfa6")
-static(gf, "GarageFront_Pier", (-86.2, GROUND_Y + 1.25, Z1), (0.4, 2.5, WALL), "#cbbfa6")
-static(gf, "GarageFront_PierW", (-92.8, GROUND_Y + 1.25, Z1), (0.4, 2.5, WALL), "#cbbfa6")
+static(gf, "GarageFront_Head", (-89.5, GROUND_Y + 2.75, Z1), (7.0, 0.5, WALL), FACADE)
+static(gf, "GarageFront_Pier", (-86.2, GROUND_Y + 1.25, Z1), (0.4, 2.5, WALL), FACADE)
+static(gf, "GarageFront_PierW", (-92.8, GROUND_Y + 1.25, Z1), (0.4, 2.5, WALL), FACADE)
 # Porch and the front door with the bell beside it.
 floor_box(outdoor, "Porch", -99, -95, -232, -230.6, GROUND_Y + 0.02, "#b0aaa0", "path", 0.32)
 add("Doors", single_door("FrontDoor", -97.0, Z1, GROUND_Y, "SingleDoor_OpenInside", lockable=False, color="#7a3b2a"))
@@ -1064,10 +1074,10 @@ for name, x0, x1, z0, z1, color in [
         ("StudyFloor", HALL_E, X1, Z0, MID_Z, "#8a6a50"),
         ("BedroomFloor", HALL_E, X1, MID_Z, Z1, "#b09aa8")]:
     floor_box(ff, name, x0, x1, z0, z1, FIRST_Y, color, "indoor1")
-wall_x(ff, "FrontWall1", X0, X1, Z1, FIRST_Y, "#cbbfa6", [window_at(-106), window_at(-97), window_at(-89.5)])
-wall_x(ff, "BackWall1", X0, X1, Z0, FIRST_Y, "#cbbfa6", [window_at(-106), window_at(-97), window_at(-89.5)])
-wall_z(ff, "WestWall1", Z0, Z1, X0, FIRST_Y, "#cbbfa6", [window_at(-244)])
-wall_z(ff, "EastWall1", Z0, Z1, X1, FIRST_Y, "#cbbfa6", [window_at(-236)])
+wall_x(ff, "FrontWall1", X0, X1, Z1, FIRST_Y, FACADE, [window_at(-106), window_at(-97), window_at(-89.5)])
+wall_x(ff, "BackWall1", X0, X1, Z0, FIRST_Y, FACADE, [window_at(-106), window_at(-97), window_at(-89.5)])
+wall_z(ff, "WestWall1", Z0, Z1, X0, FIRST_Y, FACADE, [window_at(-244)])
+wall_z(ff, "EastWall1", Z0, Z1, X1, FIRST_Y, FACADE, [window_at(-236)])
 wall_z(ff, "UpperHallWestWall", Z0, Z1, HALL_W, FIRST_Y, "#d0c8b8", [door_at(-244.0), door_at(-237.0)])
 wall_z(ff, "UpperHallEastWall", Z0, Z1, HALL_E, FIRST_Y, "#d0c8b8", [door_at(-244.0), door_at(-239.45)])
 wall_x(ff, "LabControlWall", X0, HALL_W, MID_Z, FIRST_Y, "#c8d0d4", [door_at(-104.0)])
@@ -1102,7 +1112,7 @@ for x, side in [(X0, "West"), (X1, "East")]:
     for i in range(GABLE_STEPS):
         h = ROOF_RISE / GABLE_STEPS
         half = HALF_SPAN * (1 - (i + 1) / GABLE_STEPS) + h / math.tan(math.radians(PITCH)) * 0.5
-        static("Roof", f"Gable{side}{i}", (x, EAVE_Y + h * (i + 0.5), -240.0), (WALL, h, 2 * half), "#cbbfa6", None)
+        static("Roof", f"Gable{side}{i}", (x, EAVE_Y + h * (i + 0.5), -240.0), (WALL, h, 2 * half), FACADE, None)
 # The sky: a dome seen from inside (its mirrored scale turns its faces inward), unlit, its colour all
 # from its texture, within the cameras' 200 m reach from anywhere on the property.
 visual_groups.setdefault("Sky", []).append(obj("SkyDome", (-98.0, GROUND_Y - 20.0, -229.0), None, (-280, 280, 280), [

@@ -82,8 +82,13 @@ def hexc(h):
     return tuple(int(h[i:i + 2], 16) / 255 for i in (1, 3, 5))
 
 
+# Surfaces stay a little below white: lit by the sun and a room's lamps together they would clip
+# where the camera does not grade its image.
+SURFACE_LEVEL = 0.88
+
+
 def tile(fn):
-    return [[fn((x + 0.5) / SIZE, (y + 0.5) / SIZE) for x in range(SIZE)] for y in range(SIZE)]
+    return [[scale(fn((x + 0.5) / SIZE, (y + 0.5) / SIZE), SURFACE_LEVEL) for x in range(SIZE)] for y in range(SIZE)]
 
 
 def grout(u, v, cols, rows, width, offset_rows=False):
@@ -288,7 +293,7 @@ def sky():
     soft clouds. The first row is the dome's foot (it is read as the bottom of the sphere's
     coordinates), so the file shows the sky upside down. Repeats round the sky, not up it."""
     clouds = fbm(131, (4, 8, 16))
-    horizon, zenith, ground = hexc("#a9cdf2"), hexc("#2a66c8"), hexc("#7f9a78")
+    horizon, zenith, ground = hexc("#86b8ee"), hexc("#1f5cc4"), hexc("#7f9a78")
 
     def f(u, v):
         if v < 0.5:
