@@ -10,7 +10,7 @@ QualityLook LookOf(Quality quality) {
     case Quality::Low: return {0.6f, false};
     case Quality::Med: break;
   }
-  return {1.0f, false};
+  return {1.0f, true};
 }
 
 void ApplyQuality(engine::World& world, Quality quality) {
