@@ -256,6 +256,13 @@ void InventoryController::AddComponentsToObject(engine::GameObject* tempObj) {
   engine::Transform* t = tempObj->transform();
   t->SetParent(nullptr, /*worldPositionStays=*/true);
   t->SetRotation(engine::Quat(1, 0, 0, 0));
+  // The hand's pose reaches past the body's radius; the dropped item leaves from within it, so
+  // that it never starts on the far side of a wall or table the player stands against.
+  constexpr float kDropReach = 0.25f;
+  if (PlayerController* player = playerController.Get(); player && player->mainCamera) {
+    const engine::Transform* eye = player->mainCamera.Get();
+    t->SetPosition(eye->position() + eye->forward() * kDropReach);
+  }
   // A model waiting in its slot is inactive; in the world it must be seen and picked up again.
   tempObj->SetActive(true);
   SetCollidersEnabled(*tempObj, true);

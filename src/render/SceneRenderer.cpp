@@ -13,6 +13,7 @@
 
 #include "platform/Log.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
@@ -307,7 +308,8 @@ void SceneRenderer::Collect(World& world) {
         items_.push_back({mesh, Texture(m.texture), m.transparent || m.color.a < 0.999f,
                           {model, {m.color.r, m.color.g, m.color.b, m.color.a}, {m.emissive.r, m.emissive.g, m.emissive.b, 1}},
                           Vec3(model[3]), mesh->radius * MaxScale(model), m.tiling,
-                          r->light.empty() || r->shape != PrimitiveShape::Box ? nullptr : &r->light});
+                          r->light.empty() || r->shape != PrimitiveShape::Box ? nullptr : &r->light,
+                          o.transform()});
       } else if (auto* l = dynamic_cast<Light*>(c.get())) {
         const Vec3 colour = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
         switch (l->type) {
@@ -457,9 +459,20 @@ void SceneRenderer::DrawCamera(const Camera& camera, int width, int height, bool
   const Mat4 vp = camera.ProjectionMatrix(static_cast<float>(width) / static_cast<float>(height)) * camera.ViewMatrix();
   const Vec3 eye = camera.transform()->position() + camera.shakeOffset;
   ClearView(camera, width, height, grading);
-  Cull(FrustumPlanes(vp), eye);
+  Cull(FrustumPlanes(vp), eye, camera.transform(), false);
   ChooseLights(eye);
   Batch(eye);
+  Draw(vp, width, height, grading);
+  DrawCarried(camera, vp, width, height, grading);
+}
+
+void SceneRenderer::DrawCarried(const Camera& camera, const Mat4& vp, int width, int height, bool grading) {
+  const Vec3 eye = camera.transform()->position() + camera.shakeOffset;
+  Cull(FrustumPlanes(vp), eye, camera.transform(), true);
+  if (opaque_.empty() && transparent_.empty()) return;
+  ChooseLights(eye);
+  Batch(eye);
+  gl::Clear(GL_DEPTH_BUFFER_BIT);
   Draw(vp, width, height, grading);
 }
 
@@ -477,11 +490,17 @@ void SceneRenderer::ClearView(const Camera& camera, int width, int height, bool 
   gl::CullFace(GL_BACK);
 }
 
-void SceneRenderer::Cull(const std::array<Vec4, 6>& planes, const Vec3& eye) {
+void SceneRenderer::Cull(const std::array<Vec4, 6>& planes, const Vec3& eye, const Transform* camera, bool carried) {
   opaque_.clear();
   transparent_.clear();
   opaque_.reserve(items_.size());
+  auto carriedBy = [camera](const Transform* t) {
+    for (; t; t = t->parent())
+      if (t == camera) return true;
+    return false;
+  };
   for (const Item& item : items_) {
+    if (carriedBy(item.transform) != carried) continue;
     bool visible = true;
     for (const Vec4& p : planes)
       if (glm::dot(Vec3(p), item.centre) + p.w < -item.radius) {

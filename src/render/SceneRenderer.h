@@ -15,6 +15,7 @@ namespace engine {
 
 class World;
 class Camera;
+class Transform;
 
 /// A colour texture with a depth buffer to draw into.
 struct RenderTarget {
@@ -73,8 +74,12 @@ class SceneRenderer {
   /// One camera's view, in its stages: clear, cull, choose lights, batch, draw.
   void DrawCamera(const Camera& camera, int width, int height, bool grading);
   void ClearView(const Camera& camera, int width, int height, bool grading);
-  /// The items inside the view's planes into opaque_ and transparent_.
-  void Cull(const std::array<Vec4, 6>& planes, const Vec3& eye);
+  /// The items inside the view's planes into opaque_ and transparent_: those the camera carries
+  /// (`carried`) or the rest.
+  void Cull(const std::array<Vec4, 6>& planes, const Vec3& eye, const Transform* camera, bool carried);
+  /// What the camera carries (a held item, gloves) over its view on a cleared depth: walls it
+  /// reaches into never cut it.
+  void DrawCarried(const Camera& camera, const Mat4& vp, int width, int height, bool grading);
   /// The point lights nearest the eye, and for each visible item those that reach it.
   void ChooseLights(const Vec3& eye);
   /// The visible items in drawing order as runs of one program, mesh and texture, and their
@@ -135,6 +140,7 @@ class SceneRenderer {
     float radius;
     float tiling;  // of the texture in world space, 0: the box's own coordinates
     const std::vector<float>* light;  // the box's baked light, or null
+    const Transform* transform;
   };
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;

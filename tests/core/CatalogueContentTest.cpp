@@ -124,7 +124,8 @@ TEST_F(CatalogueContentTest, EveryItemKindHasOneEntryWithATemplateNamedAfterIt) 
     EXPECT_EQ(held->name(), name) << "a carried item's object is named after its kind";
     EXPECT_EQ(held->tag(), "PickupObject");
     EXPECT_NE(held->GetComponent<engine::BoxCollider>(), nullptr) << "something to look at and pick up";
-    EXPECT_FALSE(held->GetComponentsInChildren<engine::MeshRenderer>(true).empty());
+    EXPECT_GT(held->GetComponentsInChildren<engine::MeshRenderer>(true).size(), 1u)
+        << "shaped like what it is from several parts";
   }
   EXPECT_EQ(catalogue->GetItem("Plier")->item, ItemType::Plier);
   engine::Log::Capture quiet;

@@ -205,6 +205,45 @@ TEST_F(HouseScenarioTest, AnItemOnTheDiningTableIsPickedUpHeldAndCounted) {
   EXPECT_NE(player->objectInSight.Get(), hammer);
 }
 
+// Held, an item of either hand pose sits at that pose low on the right inside the camera's view,
+// and the look ray passes through it to what lies behind.
+TEST_F(HouseScenarioTest, AHeldItemIsInViewAtItsHandPoseAndTheSightRayPassesThroughIt) {
+  StartLevel(1, kKitchen);
+  const engine::Vec3 next = kDiningTableTop + engine::Vec3(0.4f, 0, 0);
+  for (std::string_view kind : {"Saw", "Waterbucket", "MasterKeyRed"}) {
+    SCOPED_TRACE(std::string(kind));
+    engine::GameObject* item = PickUp(kind, kDiningTableTop);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(Held(), item);
+    const auto* pose = item->GetComponent<InteractableObjects>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_LT(glm::distance(item->transform()->localPosition(), pose->positionOffset), 1e-4f);
+
+    const engine::Transform* eye = player->mainCamera.Get();
+    ASSERT_TRUE(item->transform()->IsChildOf(eye)) << "carried by the camera, drawn in its own pass";
+    const engine::Vec3 inView = eye->InverseTransformPoint(item->transform()->position());
+    const float depth = -inView.z;
+    const float halfHeight = depth * std::tan(glm::radians(30.0f));
+    EXPECT_GT(depth, 0.1f) << "in front of the eye";
+    EXPECT_GT(inView.x, 0.0f) << "on the right";
+    EXPECT_LT(inView.y, 0.0f) << "below the middle";
+    EXPECT_GT(inView.y, -halfHeight) << "above the bottom edge";
+    EXPECT_LT(inView.x, halfHeight * 16.0f / 9.0f) << "left of the right edge";
+
+    // Nothing the ray finds from the eye through the held item is the item.
+    const engine::Vec3 through = glm::normalize(item->transform()->position() - eye->position());
+    for (const auto& hit : engine::PhysicsSystem::Get(world).RaycastAll(eye->position(), through, 3.0f))
+      EXPECT_FALSE(hit.gameObject && hit.gameObject->transform()->IsChildOf(item->transform())) << hit.gameObject->name();
+    // Holding it, the player still sees the next item on the table.
+    engine::GameObject* other = Spawn("Glue", next);
+    ASSERT_NE(other, nullptr);
+    Aim(next);
+    EXPECT_EQ(player->objectInSight.Get(), other);
+    world.Destroy(other);
+    Ticks(1);
+  }
+}
+
 TEST_F(HouseScenarioTest, AFifthItemDropsTheHeldOneIntoTheHouse) {
   StartLevel(1, kKitchen);
   const std::vector<std::string_view> kinds = {"Hammer", "Crowbar", "LockPick", "MasterKeyRed"};

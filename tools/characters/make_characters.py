@@ -50,7 +50,8 @@ player = {
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.2, 0],
    "components": [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.05}, {"type": "PlayerCamera"}],
    "children": [
-    {"name": "InventoryHolder", "position": [0, -0.25, -0.45]},
+    # The hand: the carried items' offsets from here show them low on the right of the view.
+    {"name": "InventoryHolder", "position": [0.14, -0.58, -0.65]},
     mesh("GloveRight", "Box", [0.2, -0.2, -0.42], [0.055, 0.04, 0.1], glove, active=False),
     mesh("GloveLeft", "Box", [-0.2, -0.2, -0.42], [0.055, 0.04, 0.1], glove, active=False),
     {"name": "AriGlasses", "position": [0, 0, -0.15], "active": False,
