@@ -16,7 +16,7 @@ WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 # `make install PREFIX=…`: the installed layout (PREFIX/games/prankhouse, PREFIX/share/prankhouse, …).
 PREFIX ?= /usr/local
 
-.PHONY: all deps build play test test-sanitize bench fuzz soak install package package-check clean
+.PHONY: all deps build play test test-sanitize bench balance fuzz soak install package package-check clean
 
 all: build
 
@@ -46,6 +46,11 @@ bench: build
 	@cmake --build build -j $(JOBS) --target benchmarks
 	@mkdir -p build/bench
 	@scripts/run-benchmarks build/bench
+
+# The autoplayer on every level with BALANCE_SEEDS seeds, in parallel: build/balance.md and .json.
+BALANCE_SEEDS ?= 20
+balance: build
+	tools/bot/balance.py build/prankhouse build --seeds $(BALANCE_SEEDS) --jobs $(JOBS)
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

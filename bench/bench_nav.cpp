@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "../tests/platform/nav/TwoFloorHouse.h"
 #include "platform/World.h"
@@ -65,6 +66,35 @@ void BM_CrowdUpdate2(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CrowdUpdate2);
+
+// Twenty agents shuttling between the east room and the west rooms of the ground floor, through
+// the one doorway: the crowd's avoidance at work, as a level with many walkers would use it.
+void BM_CrowdUpdate20(benchmark::State& state) {
+  World world;
+  TwoFloorHouse house(world);
+  NavMeshSystem& nav = NavMeshSystem::Get(world);
+  const auto data = BuildHouse(world);
+  if (!data || !nav.Load(*data)) {
+    state.SkipWithError("no navmesh");
+    return;
+  }
+  const Vec3 west[] = {{-7, 0, 4}, {-6.5f, 0, 3.5f}, {-4.9f, 0, 1.7f}, {-7, 0, 1.6f}};
+  std::vector<Shuttle> shuttles;
+  for (int i = 0; i < 20; ++i) {
+    const Vec3 east{-2.0f + 2.0f * float(i % 5), 0, -4.0f + 0.7f * float(i / 5)};
+    shuttles.push_back({Spawn(world, east), east, west[i % 4]});
+  }
+  for (Shuttle& s : shuttles) s.agent->SetDestination(s.b);
+  for (auto _ : state) {
+    nav.Update(0.02);
+    for (Shuttle& s : shuttles) s.Keep();
+  }
+  int inCrowd = 0;
+  for (const Shuttle& s : shuttles) inCrowd += s.agent->isOnNavMesh() ? 1 : 0;
+  state.counters["agents"] = inCrowd;
+  if (inCrowd != 20) state.SkipWithError("an agent is not on the navmesh");
+}
+BENCHMARK(BM_CrowdUpdate20)->Unit(benchmark::kMicrosecond);
 
 void BM_NavmeshBuild(benchmark::State& state) {
   World world;

@@ -53,10 +53,28 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# The shared libraries' packages come from dpkg-shlibdeps; the font and the GL driver are loaded
-# at run time, so they are named here.
+# The linked libraries' packages come from dpkg-shlibdeps. What is loaded at run time is named
+# here: the font, the GL driver, and the video and notification libraries (opened when first
+# used, so dpkg-shlibdeps does not see them), by the packages that hold the ones built against.
+set(PRANKHOUSE_RUNTIME_DEPENDS fonts-dejavu-core libgl1)
+foreach(library ${FFMPEG_LINK_LIBRARIES} ${LIBNOTIFY_LINK_LIBRARIES})
+  get_filename_component(name ${library} NAME)
+  if(NOT name MATCHES "^lib(av|sw|notify)")
+    continue()  # GLib and the like come with libnotify's own package
+  endif()
+  get_filename_component(real ${library} REALPATH)
+  execute_process(COMMAND dpkg-query --search ${real} OUTPUT_VARIABLE owner RESULT_VARIABLE status
+    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE "[:,].*" "" owner "${owner}")
+  if(status EQUAL 0 AND owner)
+    list(APPEND PRANKHOUSE_RUNTIME_DEPENDS ${owner})
+  else()
+    message(WARNING "no Debian package holds ${real}: the package will not depend on it")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES PRANKHOUSE_RUNTIME_DEPENDS)
+list(JOIN PRANKHOUSE_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "first-person stealth-prank game
 A child sneaks through a scientist's house and, level by level, pulls
 a prank on him: find items, use them on the right things in the right

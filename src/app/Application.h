@@ -6,8 +6,13 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/RunEvent.h"
 #include "app/Services.h"
 #include "platform/World.h"
+
+namespace game {
+class Bot;
+}
 
 namespace engine {
 class ContentLoader;
@@ -18,6 +23,7 @@ namespace app {
 
 class GameReport;
 class LevelLauncher;
+class RunWriter;
 
 /// One run of the game: the world, its services and content, and the frame loop.
 class Application {
@@ -45,7 +51,20 @@ class Application {
   /// The script named by --script could not be read or has a bad step (exit status 2).
   bool scriptRejected() const { return scriptRejected_; }
   /// Moves the wall clock forward (scripts' "clock +S").
-  void AdvanceClock(double seconds);
+  void AdvanceClock(double seconds) { Send({RunEvent::Kind::Clock, seconds}); }
+  /// A change from outside the input frame (window focus, a clock move, a level started by a
+  /// script, …): done at once and recorded with the coming frame. A replay plays its own and
+  /// ignores these. False when it could not be done (a level before the game booted).
+  bool Send(const RunEvent& event);
+  /// Does what the event says, unrecorded (the replay's own events).
+  bool Perform(const RunEvent& event);
+  /// The size of the screen the interface is laid out on, sent as an event when it changes.
+  void SetScreenSize(float width, float height);
+  bool replaying() const { return replay_ != nullptr; }
+  /// The replay found a state that differs from the recording (exit status 1).
+  bool replayDiverged() const;
+  /// Seconds of one game frame: --frame-time, or the recording's.
+  double frameTime() const { return options_.frameTime; }
   /// The report's field at a dotted path ("frames", "scenes", …) as JSON text; false when absent.
   bool ReportField(const std::string& path, std::string& json) const;
   /// A number added to the report (frame-time statistics of windowed runs, …).
@@ -76,10 +95,14 @@ class Application {
   std::chrono::steady_clock::time_point startedAt_;
   engine::SystemTime wallStartedAt_;
   uint64_t frames_ = 0;
+  engine::Vec2 screenSize_{0, 0};
+  std::unique_ptr<RunWriter> recorder_;
+  class ReplayPlayer* replay_ = nullptr;  // owned by the touch controls as their input source
   bool contentFailed_ = false;
   bool scriptRejected_ = false;
   class ScriptRunner* script_ = nullptr;  // owned by the touch controls as their input source
-  class ShiftedWallClock* clock_ = nullptr;  // owned by the world
+  class GameClock* clock_ = nullptr;  // owned by the world
+  game::Bot* bot_ = nullptr;  // owned by the touch controls as their input source
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "platform/prefs/Utf8.h"
 #include "core/GameState.h"
+#include "platform/DateTime.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -108,6 +110,8 @@ const std::vector<Flag>& Flags() {
          o.level = static_cast<int>(n);
          return true;
        }},
+      {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
+       [](Options& o, const std::string&) { return o.bot = true; }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
       {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
@@ -129,6 +133,21 @@ const std::vector<Flag>& Flags() {
        }},
       {"--fullscreen", nullptr, "start in full screen (F11 toggles)",
        [](Options& o, const std::string&) { return o.fullscreen = true; }},
+      {"--record", "FILE", "write the input of every frame and a state hash every second to FILE (docs/recordings.md)",
+       [](Options& o, const std::string& v) {
+         o.record = v;
+         return !v.empty();
+       }},
+      {"--replay", "FILE", "play a recording back; exit 1 naming the first frame whose state differs",
+       [](Options& o, const std::string& v) {
+         o.replay = v;
+         return !v.empty();
+       }},
+      {"--clock", "UTC", "start the wall clock at this instant (2027-01-01T12:00:00Z) instead of the device's time",
+       [](Options& o, const std::string& v) {
+         o.clock = v;
+         return engine::ParseIsoUtc(v).has_value();
+       }},
       {"--screenshot", "FILE", "save a PNG of the last frame (--frames N: of frame N) and exit",
        [](Options& o, const std::string& v) {
          o.screenshot = v;
@@ -142,6 +161,7 @@ const std::vector<Flag>& Flags() {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
+  std::vector<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inlineValue;
@@ -182,14 +202,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.error = std::string(flag->name) + " takes no value";
       return result;
     }
+    given.push_back(flag->name);
     if (!flag->apply(result.options, value)) {
       result.error = "bad value for " + std::string(flag->name) + ": " + engine::utf8::Printable(value);
       return result;
     }
   }
+  // A replay starts as the recording says and takes no other input.
+  if (result.options.replay) {
+    for (const char* fixed : {"--script", "--bot", "--seed", "--scene", "--level", "--frame-time", "--clock", "--offline"})
+      if (std::find(given.begin(), given.end(), fixed) != given.end()) {
+        result.error = std::string("--replay takes its input and its start from the recording; it cannot be used with ") +
+                       fixed;
+        return result;
+      }
+  }
   // A headless run draws nothing, so there would be no picture to save.
   if (result.options.screenshot && (result.options.headless || result.options.realtime))
     result.error = "--screenshot needs the desktop game's window; it cannot be used with --headless or --realtime";
+  if (result.error.empty() && result.options.bot && !result.options.level)
+    result.error = "--bot needs --level N: the autoplayer plays one level";
+  else if (result.error.empty() && result.options.bot && result.options.script)
+    result.error = "--bot and --script both drive the player; give one of them";
   return result;
 }
 

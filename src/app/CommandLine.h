@@ -30,6 +30,10 @@ struct Options {
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::string> untilState;  // a GameState name
   std::optional<int> level;               // start this level once the main menu is up
+  std::optional<std::filesystem::path> record;  // write the run's input and state hashes here
+  std::optional<std::filesystem::path> replay;  // play a recording back instead of any input
+  std::optional<std::string> clock;             // the wall clock's start, an ISO UTC instant
+  bool bot = false;                       // the autoplayer plays the level
 };
 
 struct ParseResult {

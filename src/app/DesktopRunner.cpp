@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/video/VideoPlayer.h"
 #include <imgui.h>
@@ -26,7 +28,7 @@
 
 namespace app {
 
-DesktopRunner::DesktopRunner(Application& application) : app_(application) {}
+DesktopRunner::DesktopRunner(Application& application) : app_(application), pacer_(application.frameTime()) {}
 
 DesktopRunner::~DesktopRunner() {
   ui_.reset();
@@ -99,7 +101,7 @@ void DesktopRunner::UpdateInputFrame() {
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
-  engine::EventSystem::Get(app_.world()).SetScreenSize({static_cast<float>(dw), static_cast<float>(dh)});
+  app_.SetScreenSize(static_cast<float>(dw), static_cast<float>(dh));
   if (!input_) return;
   input_->SetWindowSize({static_cast<float>(ww), static_cast<float>(wh)},
                         {static_cast<float>(dw), static_cast<float>(dh)});
@@ -123,13 +125,10 @@ void DesktopRunner::HandleEvents() {
     switch (e.type) {
       case SDL_QUIT: quit_ = true; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.world().SendApplicationFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          engine::EventSystem::Get(app_.world()).CancelPointers();
-          app_.world().SendApplicationFocus(false);
-        }
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.world().SendApplicationPause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.world().SendApplicationPause(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.Send({RunEvent::Kind::Focus, 1});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.Send({RunEvent::Kind::Focus, 0});
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) app_.Send({RunEvent::Kind::Pause, 1});
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) app_.Send({RunEvent::Kind::Pause, 0});
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
@@ -192,6 +191,37 @@ void DesktopRunner::Screenshot(const std::filesystem::path& file) {
   engine::SaveScreenshot(file, w, h);
 }
 
+void DesktopRunner::RunGameFrames(double realSeconds) {
+  // The game runs in frames of one fixed length whatever the display's rate, so a run plays the
+  // same in a window as headless. Automated runs take one game frame per drawn frame, as fast as
+  // they can; play is paced by real time, a stall dropping what it cannot catch up.
+  const double frameTime = app_.frameTime();
+  const Options& o = app_.options();
+  const bool automated = o.script || o.frames || o.seconds || o.screenshot;
+  if (automated || app_.frames() == 0) {
+    app_.Frame(frameTime);
+    return;
+  }
+  const uint64_t second = static_cast<uint64_t>(std::max(1L, std::lround(1.0 / frameTime)));
+  for (int owed = pacer_.Owed(realSeconds); owed > 0 && !app_.Done(); --owed) {
+    app_.Frame(frameTime);
+    if (app_.frames() % second == 0) FollowDeviceClock();
+  }
+}
+
+void DesktopRunner::FollowDeviceClock() {
+  // The game's clock moves with its frames; after a stall or a suspend it catches up with the
+  // device's (and its zone), as a move the recording keeps.
+  if (app_.replaying()) return;
+  const engine::SystemWallClock device;
+  const engine::SystemTime now = device.UtcNow();
+  engine::WallClock& game = app_.world().clock();
+  const double behind = std::chrono::duration<double>(now - game.UtcNow()).count();
+  if (std::abs(behind) > 2.0) app_.Send({RunEvent::Kind::Clock, behind});
+  const int zone = device.UtcOffsetSeconds(now);
+  if (zone != game.UtcOffsetSeconds(now)) app_.Send({RunEvent::Kind::Zone, static_cast<double>(zone)});
+}
+
 int DesktopRunner::Run() {
   if (!OpenWindow()) return 1;
   using Clock = std::chrono::steady_clock;
@@ -201,9 +231,8 @@ int DesktopRunner::Run() {
     const auto frameStart = Clock::now();
     HandleEvents();
     UpdateInputFrame();
-    const double dt = std::chrono::duration<double>(frameStart - last).count();
+    RunGameFrames(std::chrono::duration<double>(frameStart - last).count());
     last = frameStart;
-    app_.Frame(app_.frames() == 0 ? 1.0 / 60.0 : dt);
     UpdateListener();
     Draw();
     if (screenshotRequested_) {
@@ -214,7 +243,7 @@ int DesktopRunner::Run() {
       Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
     }
     // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script);
+    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
     if (o.screenshot && lastFrame) {
       Screenshot(*o.screenshot);
       quit_ = true;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/FramePacer.h"
 #include "platform/Math.h"
 
 struct SDL_Window;
@@ -37,6 +38,9 @@ class DesktopRunner {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   void UpdateInputFrame();
+  /// Runs the game frames that `realSeconds` of display time owe.
+  void RunGameFrames(double realSeconds);
+  void FollowDeviceClock();
   void DrawVideos(const engine::Vec2& size);
 
   std::unique_ptr<engine::SceneRenderer> renderer_;
@@ -45,6 +49,7 @@ class DesktopRunner {
   engine::DesktopInput* input_ = nullptr;  // owned by the touch controls as their source
   bool cursorFreed_ = false;               // Esc frees the mouse from the view while playing
   bool quit_ = false;
+  FramePacer pacer_;
   bool fullscreen_ = false;
   bool screenshotRequested_ = false;
   std::vector<double> frameMs_;

@@ -1,6 +1,8 @@
 #include "app/GameReport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,9 +58,14 @@ void GameReport::OnSceneLoaded(engine::Scene&) {
 void GameReport::OnSoundState() {
   game::GameManager* manager = gameManager_.Get();
   if (!manager) return;
+  const std::string_view name = game::SoundStateName(manager->GetCurrentSoundState());
+  if (cueCount_ < kLastCues) {
+    lastCues_[cueCount_] = name;
+  } else {
+    lastCues_[lastCue_] = name;  // over the oldest, which the next one follows
+    lastCue_ = (lastCue_ + 1) % kLastCues;
+  }
   ++cueCount_;
-  lastCues_.emplace_back(game::SoundStateName(manager->GetCurrentSoundState()));
-  if (lastCues_.size() > kLastCues) lastCues_.pop_front();
 }
 
 std::optional<game::GameState> GameReport::gameState() const {
@@ -235,7 +242,10 @@ void GameReport::AddTo(nlohmann::json& report) const {
     report["game_state"] = nullptr;
     report["previous_game_state"] = nullptr;
   }
-  report["sound_cues"] = {{"count", cueCount_}, {"last", lastCues_}};
+  std::vector<std::string> last;
+  for (size_t i = 0; i < std::min<uint64_t>(cueCount_, kLastCues); ++i)
+    last.emplace_back(lastCues_[(lastCue_ + i) % kLastCues]);
+  report["sound_cues"] = {{"count", cueCount_}, {"last", last}};
 
   if (game::UserPrefs::world() == &world_) {
     nlohmann::json profile = nlohmann::json::parse(engine::ToRecordJson(game::UserPrefs::player), nullptr, false);

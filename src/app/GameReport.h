@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <deque>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -65,7 +66,9 @@ class GameReport {
   engine::EventHandle soundState_;
   engine::Ref<game::GameManager> gameManager_;
   uint64_t cueCount_ = 0;
-  std::deque<std::string> lastCues_;
+  // The last kLastCues cue names, a ring from lastCue_ (names are the enum's own: a cue stores none).
+  std::array<std::string_view, kLastCues> lastCues_{};
+  size_t lastCue_ = 0;
 };
 
 }  // namespace app

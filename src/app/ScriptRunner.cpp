@@ -9,7 +9,6 @@
 #include "app/Application.h"
 #include "app/GameReport.h"
 #include "platform/prefs/Utf8.h"
-#include "app/LevelLauncher.h"
 #include "core/GameManager.h"
 #include "core/GameState.h"
 #include "core/UserPrefs.h"
@@ -223,27 +222,21 @@ bool ScriptRunner::Holds(const ScriptStep& step, std::string& actualOut) const {
 }
 
 bool ScriptRunner::RunImmediate(const ScriptStep& step) {
-  engine::World& world = app_.world();
   switch (step.kind) {
     case ScriptStep::Kind::Ad:
-      if (auto* ads = dynamic_cast<engine::ScriptedAdsSdk*>(world.GetService<engine::AdsSdk>())) ads->Push(step.ad);
-      return true;
+      return app_.Send({RunEvent::Kind::Ad, static_cast<double>(static_cast<int>(step.ad))});
     case ScriptStep::Kind::Until:  // these wait in Poll
     case ScriptStep::Kind::Await:
     case ScriptStep::Kind::Goto:
     case ScriptStep::Kind::Aim:
       return true;
-    case ScriptStep::Kind::Focus: world.SendApplicationFocus(step.focus); return true;
-    case ScriptStep::Kind::Level: {
-      // As level selection starts a level: the objective panel then waits for its play button.
-      game::GameManager* manager = app_.gameReport() ? app_.gameReport()->gameManager() : nullptr;
-      if (!manager) {
+    case ScriptStep::Kind::Focus: return app_.Send({RunEvent::Kind::Focus, step.focus ? 1.0 : 0.0});
+    case ScriptStep::Kind::Level:
+      if (!app_.Send({RunEvent::Kind::Level, static_cast<double>(step.level)})) {
         Fail(step, "level: the game has not booted");
         return false;
       }
-      StartLevel(*manager, step.level);
       return true;
-    }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
       std::string actual;

@@ -18,6 +18,8 @@ class Random {
   /// Uniform in [0, 1], both ends included.
   float Value();
   uint32_t NextU32();
+  /// Where the sequence stands (a replay compares it to see that the same draws were made).
+  uint64_t state() const { return state_; }
 
  private:
   uint64_t state_ = 0;

@@ -22,6 +22,26 @@ TEST(CommandLineTest, ReadsEveryFlagKind) {
   EXPECT_TRUE(r.options.strictContent);
 }
 
+TEST(CommandLineTest, RecordingFlags) {
+  const ParseResult recorded = ParseCommandLine({"--record", "run.rec", "--clock", "2027-01-01T12:00:00Z", "--seed", "4"});
+  ASSERT_EQ(recorded.error, "");
+  EXPECT_EQ(recorded.options.record, std::filesystem::path("run.rec"));
+  EXPECT_EQ(recorded.options.clock, "2027-01-01T12:00:00Z");
+  // A replay may record again and may be windowed or stop early.
+  const ParseResult replayed = ParseCommandLine({"--replay", "run.rec", "--record", "again.rec", "--frames", "9"});
+  ASSERT_EQ(replayed.error, "");
+  EXPECT_EQ(replayed.options.replay, std::filesystem::path("run.rec"));
+  EXPECT_EQ(replayed.options.record, std::filesystem::path("again.rec"));
+}
+
+TEST(CommandLineTest, BotPlaysTheLevelGiven) {
+  const ParseResult r = ParseCommandLine({"--headless", "--level", "7", "--bot", "--seed", "3"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.bot);
+  EXPECT_EQ(r.options.level, 7);
+  EXPECT_FALSE(ParseCommandLine({"--level", "7"}).options.bot);
+}
+
 TEST(CommandLineTest, DefaultsWithoutFlags) {
   const ParseResult r = ParseCommandLine({});
   EXPECT_EQ(r.error, "");
@@ -61,7 +81,15 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--realtime", "--screenshot", "a.png"}, "--screenshot needs the desktop game's window"},
       {{"--seed=\x01\xff"}, "bad value for --seed: \\x01\\xFF"},
+      {{"--headless", "--bot"}, "--bot needs --level N"},
+      {{"--level", "3", "--bot", "--script", "a.script"}, "--bot and --script both drive the player"},
       {{"--caf\xc3\xa9"}, "unknown option --caf\xc3\xa9"},
+      {{"--clock", "tomorrow"}, "bad value for --clock"},
+      {{"--clock", "2027-01-01T12:00:00"}, "bad value for --clock"},
+      {{"--replay", "run.rec", "--seed", "3"}, "cannot be used with --seed"},
+      {{"--level", "7", "--replay", "run.rec"}, "cannot be used with --level"},
+      {{"--replay", "run.rec", "--script", "a.script"}, "cannot be used with --script"},
+      {{"--replay", "run.rec", "--clock", "2027-01-01T12:00:00Z"}, "cannot be used with --clock"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -72,7 +100,8 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
-                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed"})
+                           "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed", "--record",
+                           "--replay", "--clock"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -19,6 +19,11 @@ else
 fi
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+# The game opens its video and notification libraries when first used: the package names them.
+depends=$(dpkg-deb --field "$deb" Depends)
+for lib in libavcodec libavformat libavutil libswscale libnotify; do
+  grep -qE "(^|, )$lib[0-9]" <<<"$depends" || fail "the package does not depend on $lib"
+done
 
 # A root of its own: dpkg's database and the files, nothing of the machine's.
 root=$work/root

@@ -1,13 +1,12 @@
 #include "desktop/services/LibnotifyNotifications.h"
 
-#include <libnotify/notify.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <utility>
 
+#include "desktop/services/LibnotifyLibrary.h"
 #include "platform/Log.h"
 #include "platform/services/notifications/NotificationText.h"
 
@@ -20,7 +19,6 @@ struct LibnotifyNotifications::Shared {
   std::condition_variable idle;
   std::deque<NotificationRequest> queue;
   std::string applicationName;
-  bool initialize = false;
   bool busy = false;
   bool stop = false;
   bool finished = false;
@@ -48,10 +46,9 @@ LibnotifyNotifications::~LibnotifyNotifications() {
   }
 }
 
+// The library and the service are reached when the first notification is shown, not here.
 bool LibnotifyNotifications::Initialize() {
   std::lock_guard lock(shared_->mutex);
-  shared_->initialize = true;
-  shared_->wake.notify_all();
   return shared_->available;
 }
 
@@ -63,7 +60,7 @@ bool LibnotifyNotifications::available() const {
 void LibnotifyNotifications::WaitIdle() const {
   std::unique_lock lock(shared_->mutex);
   shared_->idle.wait(lock, [this] {
-    return shared_->finished || (!shared_->initialize && shared_->queue.empty() && !shared_->busy);
+    return shared_->finished || (shared_->queue.empty() && !shared_->busy);
   });
 }
 
@@ -76,46 +73,46 @@ void LibnotifyNotifications::Show(const NotificationRequest& request) {
 
 void LibnotifyNotifications::Serve(const std::shared_ptr<Shared>& shared) {
   Shared& s = *shared;
-  const auto connect = [&s](const std::string& name) {
-    if (notify_is_initted() || notify_init(name.c_str())) return true;
+  const LibnotifyLibrary* notify = nullptr;
+  const auto off = [&s](const std::string& why) {
     std::lock_guard guard(s.mutex);
-    if (s.available) Log::Warning("notifications", "the desktop notification service cannot be used; notifications are off");
+    if (s.available) Log::Warning("notifications", why, "; notifications are off");
     s.available = false;
+    s.queue.clear();
+  };
+  const auto connect = [&](const std::string& name) {
+    std::string error;
+    if (!notify && !(notify = LibnotifyLibrary::Get(error))) {
+      off("the desktop notification library cannot be loaded (" + error + ")");
+      return false;
+    }
+    if (notify->notify_is_initted() || notify->notify_init(name.c_str())) return true;
+    off("the desktop notification service cannot be used");
     return false;
   };
   std::unique_lock lock(s.mutex);
   for (;;) {
-    s.wake.wait(lock, [&] { return s.stop || s.initialize || !s.queue.empty(); });
+    s.wake.wait(lock, [&] { return s.stop || !s.queue.empty(); });
     if (s.stop) break;
-    const bool initializeOnly = s.queue.empty();
-    NotificationRequest request;
-    if (!initializeOnly) {
-      request = std::move(s.queue.front());
-      s.queue.pop_front();
-    }
-    s.initialize = false;
+    NotificationRequest request = std::move(s.queue.front());
+    s.queue.pop_front();
     s.busy = true;
     const std::string name = s.applicationName;
     lock.unlock();
 
-    if (connect(name) && !initializeOnly) {
+    if (connect(name)) {
       // The service reads the body (and some read the title) as markup: the game's texts are plain.
       const std::string title = NotificationPlainText(request.title);
       const std::string body = NotificationPlainText(request.text);
-      NotifyNotification* n = notify_notification_new(title.c_str(), body.c_str(),
+      NotifyNotification* n = notify->notify_notification_new(title.c_str(), body.c_str(),
                                                       request.smallIcon.empty() ? nullptr : request.smallIcon.c_str());
       GError* error = nullptr;
-      const bool shown = n && notify_notification_show(n, &error);
-      if (n) g_object_unref(n);
+      const bool shown = n && notify->notify_notification_show(n, &error);
+      if (n) notify->g_object_unref(n);
       if (!shown) {
         const std::string reason = error && error->message ? error->message : "no answer";
-        if (error) g_error_free(error);
-        std::lock_guard guard(s.mutex);
-        if (s.available)
-          Log::Warning("notifications", "the desktop notification service is not available (", reason,
-                       "); notifications are off");
-        s.available = false;
-        s.queue.clear();
+        if (error) notify->g_error_free(error);
+        off("the desktop notification service is not available (" + reason + ")");
       }
     }
 

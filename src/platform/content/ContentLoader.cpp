@@ -134,6 +134,9 @@ std::shared_ptr<TemplateAsset> ContentLoader::AcquireTemplate(std::string_view n
     message += name;
     return nullptr;
   }
+  // Asked at every look: a cached template is found without building its file's name anew.
+  lookup_.assign("templates/").append(name).append(".json");
+  if (auto cached = world_.assets().Find<TemplateAsset>(lookup_); cached && cached->root) return cached;
   const std::string file = TemplateFile(name);
   auto failed = [&] {
     problem = TemplateProblem::Failed;

@@ -80,6 +80,7 @@ class ContentLoader : public TemplateSource {
   bool providerInstalled_ = false;
   std::vector<ContentError> errors_;
   std::vector<std::string> active_;
+  std::string lookup_;  // the file name a cache look-up is made with, kept with its room
 };
 
 }  // namespace engine

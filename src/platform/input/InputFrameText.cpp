@@ -126,6 +126,8 @@ std::string InputFrameText::Format(const RecordedFrame& frame) {
     AppendNumber(out, in.stick->x, true);
     AppendNumber(out, in.stick->y, true);
   }
+  if (in.device)
+    out += *in.device == InputDevice::Touch ? " d t" : *in.device == InputDevice::Gamepad ? " d g" : " d k";
   return out;
 }
 
@@ -181,6 +183,19 @@ bool InputFrameText::Parse(std::string_view line, RecordedFrame& out, std::strin
       Vec2 stick;
       if (!ReadVec2(tokens, stick, error)) return false;
       frame.input.stick = stick;
+    } else if (word == "d") {
+      std::string device;
+      if (!ReadWord(tokens, device, "device", error)) return false;
+      if (device == "t") {
+        frame.input.device = InputDevice::Touch;
+      } else if (device == "k") {
+        frame.input.device = InputDevice::KeyboardMouse;
+      } else if (device == "g") {
+        frame.input.device = InputDevice::Gamepad;
+      } else {
+        error = "bad device '" + device + "'";
+        return false;
+      }
     } else {
       error = "unknown item '" + word + "'";
       return false;

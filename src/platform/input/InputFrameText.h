@@ -14,7 +14,7 @@ struct RecordedFrame {
 };
 
 /// The text form of recorded input: a header line, then one line per frame,
-///   f DT [p d|m|u ID X Y]... [t "NAME"]... [k d|u "KEY"]... [l DX DY] [s X Y]
+///   f DT [p d|m|u ID X Y]... [t "NAME"]... [k d|u "KEY"]... [l DX DY] [s X Y] [d t|k|g]
 /// with numbers written so that they read back bit for bit. Lines starting with '#' are comments.
 class InputFrameText {
  public:

@@ -139,8 +139,8 @@ void TouchControls::ApplySourceKey(const KeyInput& k) {
 }
 
 void TouchControls::BeginFrame(double deltaSeconds) {
+  frame_.Clear();
   if (source_) {
-    frame_.Clear();
     source_->Poll(deltaSeconds, frame_);
     Apply(frame_);
   }

@@ -35,6 +35,9 @@ class TouchControls : public EngineSystem {
 
   void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
   InputSource* source() const { return source_.get(); }
+  /// What the source gave for the current frame (empty without a source): the frame's whole input,
+  /// as a recording keeps it.
+  const InputFrame& polledFrame() const { return frame_; }
 
   /// Starts a frame: polls the source, applies its input (pointer events and taps through the
   /// event system) and makes everything fed since the previous call what this frame reads.

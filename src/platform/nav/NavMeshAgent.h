@@ -99,6 +99,7 @@ class NavMeshAgent : public Component {
     bool hasDestination = false;
     bool stopped = false;
     bool offMeshLogged = false;
+    bool crowdRefused = false;  // the full crowd refused it (logged once)
     bool arrived = false;  // at the stopping point: held there until pushed away
     Vec3 destination{0, 0, 0};
     Vec3 lastPosition{0, 0, 0};  // where the system last put the transform

@@ -30,6 +30,7 @@ std::string NavMeshSurface::ResolvedFile() const {
 
 void NavMeshSurface::Awake() {
   NavMeshSystem& nav = NavMeshSystem::Get(world());
+  nav.crowdCapacity = crowdCapacity;
   if (!bakedFile.empty()) {
     if (nav.LoadFile(ResolvedFile()) == NavMeshFileStatus::Ok) {
       generation_ = nav.generation();

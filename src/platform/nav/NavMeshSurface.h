@@ -21,6 +21,8 @@ class NavMeshSurface : public Component {
   float agentMaxClimb = 0.35f;
   float agentMaxSlope = 45;
   float cellSize = 0.1f;
+  /// How many agents the crowd on this navmesh moves at once.
+  int crowdCapacity = 64;
 
   template <class T>
   static void Describe(TypeBuilder<T>& t) {
@@ -30,7 +32,8 @@ class NavMeshSurface : public Component {
         .Field("agentHeight", &NavMeshSurface::agentHeight)
         .Field("agentMaxClimb", &NavMeshSurface::agentMaxClimb)
         .Field("agentMaxSlope", &NavMeshSurface::agentMaxSlope)
-        .Field("cellSize", &NavMeshSurface::cellSize);
+        .Field("cellSize", &NavMeshSurface::cellSize)
+        .Field("crowdCapacity", &NavMeshSurface::crowdCapacity);
   }
 
   /// Builds from the loaded scenes and writes the bake file (the content tool's bake step).

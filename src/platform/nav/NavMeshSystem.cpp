@@ -109,7 +109,7 @@ bool NavMeshSystem::Load(const NavMeshData& data) {
   std::unique_ptr<dtCrowd, Free> crowd(dtAllocCrowd());
   const float maxRadius = std::max(data.settings().agentRadius, 0.1f);
   if (!query || dtStatusFailed(query->init(mesh.get(), kMaxSearchNodes)) || !crowd ||
-      !crowd->init(kMaxAgents, maxRadius, mesh.get())) {
+      !crowd->init(std::max(crowdCapacity, 1), maxRadius, mesh.get())) {
     Log::Error("nav", "navmesh queries could not be set up");
     return false;
   }
@@ -210,7 +210,7 @@ void NavMeshSystem::Register(NavMeshAgent& agent) {
   agents_.push_back(&agent);
   agent.state_.system = this;
   agent.state_.crowdIndex = -1;
-  if (crowd_ && !Place(agent, agent.transform()->position(), recoverySearchExtents)) {
+  if (crowd_ && !Place(agent, agent.transform()->position(), recoverySearchExtents) && !agent.state_.crowdRefused) {
     Log::Warning("nav", "agent ", agent.name(), " is not on the navmesh");
     agent.state_.offMeshLogged = true;
   }
@@ -230,17 +230,21 @@ bool NavMeshSystem::Place(NavMeshAgent& agent, const Vec3& position, const Vec3&
   if (!Nearest(*query_, position, halfExtents, ref, nearest)) return false;
   const dtCrowdAgentParams params = CrowdParams(agent, agent.speed, false);
   const int index = crowd_->addAgent(Ptr(nearest), &params);
+  NavMeshAgent::State& s = agent.state_;
   if (index < 0) {
-    Log::Error("nav", "the crowd is full (", kMaxAgents, " agents); ", agent.name(), " does not move");
+    // Asked again at every destination and frame: said once, until it gets a place.
+    if (!s.crowdRefused)
+      Log::Error("nav", "the crowd is full (", crowd_->getAgentCount(), " agents); ", agent.name(), " does not move");
+    s.crowdRefused = true;
     return false;
   }
   if (crowd_->getAgent(index)->state == DT_CROWDAGENT_STATE_INVALID) {
     crowd_->removeAgent(index);
     return false;
   }
-  NavMeshAgent::State& s = agent.state_;
   s.crowdIndex = index;
   s.offMeshLogged = false;
+  s.crowdRefused = false;
   Transform* t = agent.transform();
   t->SetPosition(nearest);
   s.lastPosition = t->position();
@@ -274,7 +278,7 @@ bool NavMeshSystem::RequestDestination(NavMeshAgent& agent, const Vec3& target) 
     return false;
   }
   if (s.crowdIndex < 0 && !Place(agent, agent.transform()->position(), recoverySearchExtents)) {
-    Log::Warning("nav", "SetDestination on ", agent.name(), ": the agent is not on the navmesh");
+    if (!s.crowdRefused) Log::Warning("nav", "SetDestination on ", agent.name(), ": the agent is not on the navmesh");
     return false;
   }
   dtPolyRef ref;
@@ -328,7 +332,7 @@ void NavMeshSystem::PrepareAgent(NavMeshAgent& agent, float dt) {
   if (!a || moved || a->state == DT_CROWDAGENT_STATE_INVALID) {
     RemoveFromCrowd(agent);
     if (!Place(agent, position, recoverySearchExtents)) {
-      if (!s.offMeshLogged)
+      if (!s.offMeshLogged && !s.crowdRefused)
         Log::Warning("nav", "agent ", agent.name(), " is off the navmesh at (", position.x, ", ", position.y, ", ",
                      position.z, ")");
       s.offMeshLogged = true;

@@ -24,7 +24,7 @@ class NavMeshAgent;
 /// moved once a frame, after Update and the routines, by the frame's game time.
 class NavMeshSystem final : public EngineSystem {
  public:
-  static constexpr int kMaxAgents = 64;
+  static constexpr int kDefaultCrowdCapacity = 64;
 
   explicit NavMeshSystem(World& world);
   ~NavMeshSystem() override;
@@ -52,6 +52,9 @@ class NavMeshSystem final : public EngineSystem {
   /// destinationSearchExtents); false when either is off the navmesh.
   bool CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path) const;
 
+  /// How many agents the crowd moves at once, taken when a navmesh is loaded (a content setting of
+  /// NavMeshSurface). An agent beyond it is refused with one log line and stands still.
+  int crowdCapacity = kDefaultCrowdCapacity;
   /// Half size of the box searched for the navmesh point of a destination.
   Vec3 destinationSearchExtents{2, 3, 2};
   /// Half size of the box searched for an agent that was moved from outside or left the mesh.

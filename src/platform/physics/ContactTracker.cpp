@@ -24,10 +24,27 @@ ContactEvent ContactTracker::MakeEvent(ContactEvent::Kind kind, const ColliderRe
   return e;
 }
 
+ContactTracker::Touch& ContactTracker::TouchOf(ColliderRecord* a, ColliderRecord* b, float distance) {
+  if (lastTouch_ < touchCount_ && touches_[lastTouch_].a == a && touches_[lastTouch_].b == b) return touches_[lastTouch_];
+  for (size_t i = 0; i < touchCount_; ++i) {
+    if (touches_[i].a != a || touches_[i].b != b) continue;
+    lastTouch_ = i;
+    return touches_[i];
+  }
+  if (touchCount_ == touches_.size()) touches_.emplace_back();
+  Touch& t = touches_[touchCount_];
+  t.a = a;
+  t.b = b;
+  t.kind = scene_.Classify(*a, *b);
+  t.minDistance = distance;
+  t.points.clear();
+  lastTouch_ = touchCount_++;
+  return t;
+}
+
 void ContactTracker::Update(btDispatcher& dispatcher, std::vector<ContactEvent>& out) {
   ++step_;
-  touches_.clear();
-  touchIndex_.clear();
+  touchCount_ = 0;
 
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
@@ -42,13 +59,7 @@ void ContactTracker::Update(btDispatcher& dispatcher, std::vector<ContactEvent>&
       const bool flipped = r0->serial > r1->serial;
       ColliderRecord* a = flipped ? r1 : r0;
       ColliderRecord* b = flipped ? r0 : r1;
-      const Key key{a->serial, b->serial};
-      auto [it, inserted] = touchIndex_.try_emplace(key, touches_.size());
-      if (inserted) {
-        const PairKind kind = scene_.Classify(*a, *b);
-        touches_.push_back(Touch{a, b, kind, p.getDistance(), {}});
-      }
-      Touch& t = touches_[it->second];
+      Touch& t = TouchOf(a, b, float(p.getDistance()));
       if (t.kind == PairKind::None) continue;
       t.minDistance = std::min(t.minDistance, float(p.getDistance()));
       if (t.kind == PairKind::Collision) {
@@ -65,7 +76,8 @@ void ContactTracker::Update(btDispatcher& dispatcher, std::vector<ContactEvent>&
     }
   }
 
-  for (Touch& t : touches_) {
+  for (size_t i = 0; i < touchCount_; ++i) {
+    Touch& t = touches_[i];
     if (t.kind == PairKind::None) continue;
     const Key key{t.a->serial, t.b->serial};
     const bool trigger = t.kind == PairKind::Trigger;

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,9 +52,6 @@ class ContactTracker {
 
  private:
   using Key = std::pair<uint64_t, uint64_t>;
-  struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
-  };
   struct Pair {
     ColliderRecord* a;
     ColliderRecord* b;
@@ -76,10 +71,16 @@ class ContactTracker {
     return trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
   }
 
+  /// The step's touch of the pair, made when first seen (in the order the pairs are met).
+  Touch& TouchOf(ColliderRecord* a, ColliderRecord* b, float distance);
+
   const PhysicsScene& scene_;
   std::map<Key, Pair> pairs_;  // ordered, so events come in the same order run to run
+  // This step's touches are the first touchCount_; the rest are kept with their point lists'
+  // room, so a steady step allocates nothing.
   std::vector<Touch> touches_;
-  std::unordered_map<Key, size_t, KeyHash> touchIndex_;
+  size_t touchCount_ = 0;
+  size_t lastTouch_ = 0;  // a manifold's points mostly belong to one pair
   uint64_t step_ = 0;
 };
 

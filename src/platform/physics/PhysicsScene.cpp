@@ -444,7 +444,12 @@ void PhysicsScene::SyncCollider(ColliderRecord& r, Transform& t) {
   world_->updateSingleAabb(r.object.get());
   if (!r.mover) {
     rayIndex_.Moved(r);
-    WakePartners(r);
+    // A moved solid may have left a body resting on it, which must fall. A trigger pushes nothing:
+    // it stays awake itself, so its pairs with sleeping bodies are still tested as it passes.
+    if (r.trigger)
+      r.object->setActivationState(ACTIVE_TAG);
+    else
+      WakePartners(r);
   }
 }
 
@@ -501,9 +506,10 @@ void PhysicsScene::Step(double step) {
   for (auto& b : bodies_) b->preStepVelocity = b->body->getLinearVelocity();
   world_->stepSimulation(btScalar(step), 0, btScalar(step));
   WriteBack();
-  std::vector<ContactEvent> events;
-  tracker_.Update(*dispatcher_, events);
-  Deliver(events);
+  stepEvents_.clear();
+  tracker_.Update(*dispatcher_, stepEvents_);
+  Deliver(stepEvents_);
+  stepEvents_.clear();
 }
 
 void PhysicsScene::Interpolate(double alpha) {
@@ -606,10 +612,15 @@ void PhysicsScene::SendSide(const ContactEvent& e, Collider& self, Collider& oth
       }
   }
 
+  if (deliveryDepth_ == deliveryTargets_.size()) deliveryTargets_.emplace_back();
+  std::vector<Ref<Component>>& targets = deliveryTargets_[deliveryDepth_];
+  struct Nested {
+    size_t& depth;
+    ~Nested() { --depth; }
+  } nested{++deliveryDepth_};
   for (GameObject* o : objects) {
     if (!o || !o->activeInHierarchy() || o->isBeingDestroyed()) continue;
-    std::vector<Ref<Component>> targets;
-    targets.reserve(o->components().size());
+    targets.clear();
     for (const auto& c : o->components())
       if (c.get() != o->transform()) targets.emplace_back(c.get());
     for (const Ref<Component>& ref : targets) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 class Transform;
 
@@ -97,6 +99,12 @@ class PhysicsScene {
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   uint64_t nextSerial_ = 0;
   bool anyDirty_ = false;
+  // Kept between steps with their room, so a steady step allocates nothing: the step's events and
+  // the components each delivery goes to (one list per nested delivery: a handler may end a pair,
+  // whose exits are delivered inside it).
+  std::vector<ContactEvent> stepEvents_;
+  std::deque<std::vector<Ref<Component>>> deliveryTargets_;
+  size_t deliveryDepth_ = 0;
 };
 
 }  // namespace engine

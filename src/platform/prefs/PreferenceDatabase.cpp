@@ -269,6 +269,14 @@ bool PreferenceDatabase::SetWalMode(Failure& failure) {
   }
   // Still atomic with a rollback journal, only slower; not a reason to refuse the file.
   if (mode != "wal") Log::Warning(kLogCategory, "journal mode stays ", mode.value_or("unknown"), " instead of wal");
+  // synchronous=NORMAL in WAL mode: a commit survives the process dying at any point; only a power
+  // cut may lose the last commits, and never leaves a mix. Set before a new file's schema is
+  // written, so that first commit does not wait for the disk either.
+  rc = Query(db_, "PRAGMA synchronous=NORMAL", nullptr);
+  if (rc != SQLITE_OK) {
+    failure = FailureFromDb(rc, "set synchronous");
+    return false;
+  }
   return true;
 }
 
@@ -283,13 +291,7 @@ bool PreferenceDatabase::PrepareStatements(Access access, Failure& failure) {
   if (!hasTable_) return true;
   if (!Prepare("SELECT key, kind, value FROM prefs", select_, failure)) return false;
   if (access != Access::ReadWrite) return true;
-  // synchronous=NORMAL in WAL mode: a commit survives the process dying at any point; only a power
-  // cut may lose the last commits, and never leaves a mix.
-  int rc = Query(db_, "PRAGMA synchronous=NORMAL", nullptr);
-  if (rc != SQLITE_OK) {
-    failure = FailureFromDb(rc, "set synchronous");
-    return false;
-  }
+  int rc = SQLITE_OK;
   const std::string logBounds[] = {"PRAGMA wal_autocheckpoint=" + std::to_string(kAutoCheckpointPages),
                                    "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes)};
   for (const std::string& sql : logBounds) {

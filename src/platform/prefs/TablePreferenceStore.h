@@ -27,6 +27,8 @@ class TablePreferenceStore : public PreferenceStore {
 
   /// Whether changes are waiting for a successful Save().
   bool HasUnsavedChanges() const { return table_.HasChanges(); }
+  /// Every key and its value, as a recording of a run keeps the store it started with.
+  const PreferenceTable::Values& values() const { return table_.All(); }
 
  protected:
   PreferenceTable table_;

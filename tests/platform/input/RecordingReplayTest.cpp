@@ -29,6 +29,7 @@ TEST(InputFrameText, FramesReadBackExactly) {
   frame.input.keys = {{"U", true}, {"U", false}, {"", true}};
   frame.input.look = {-0.15f, 1e-7f};
   frame.input.stick = Vec2(0.70710678f, -1);
+  frame.input.device = InputDevice::Gamepad;
   const std::string line = InputFrameText::Format(frame);
   RecordedFrame back;
   std::string error;
@@ -44,7 +45,8 @@ TEST(InputFrameText, FramesReadBackExactly) {
 TEST(InputFrameText, DamagedLinesAreRefusedWithTheReason) {
   const char* lines[] = {"",        "g 0.02",           "f",          "f soon",          "f -1",
                          "f 0.02 p", "f 0.02 p q 1 2 3", "f 0.02 p d x 1 2", "f 0.02 k d", "f 0.02 k x \"U\"",
-                         "f 0.02 t \"open", "f 0.02 l 1",  "f 0.02 s 1 y", "f 0.02 z"};
+                         "f 0.02 t \"open", "f 0.02 l 1",  "f 0.02 s 1 y", "f 0.02 z",
+                         "f 0.02 d",  "f 0.02 d x"};
   for (const char* line : lines) {
     RecordedFrame out{0.5, {}};
     std::string error;

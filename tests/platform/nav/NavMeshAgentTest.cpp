@@ -289,6 +289,33 @@ TEST_F(NavMeshAgentTest, SetDestinationRefusesWhatIsOffTheNavMesh) {
   EXPECT_TRUE(log.Contains("there is no navmesh"));
 }
 
+TEST_F(NavMeshAgentTest, AnAgentBeyondTheCrowdsCapacityIsRefusedOnceAndTheOthersWalk) {
+  nav.crowdCapacity = 2;
+  ASSERT_TRUE(nav.Load(HouseNavMesh()));
+  Log::Capture log;
+  NavMeshAgent* a = Spawn(kEastWest, "A");
+  NavMeshAgent* b = Spawn({-2, 0, -4}, "B");
+  NavMeshAgent* late = Spawn({-2, 0, -2}, "Late");
+  ASSERT_TRUE(a->SetDestination(kEastEast));
+  ASSERT_TRUE(b->SetDestination(kEastEast + Vec3(0, 0, -1)));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FALSE(late->SetDestination(kEastEast));
+    RunFor(world, 0.2);
+  }
+  EXPECT_EQ(log.Count("[nav]"), 1u) << "one line for the refused agent, not one a destination or a frame";
+  EXPECT_TRUE(log.Contains("the crowd is full (2 agents); Late does not move"));
+  EXPECT_FALSE(late->isOnNavMesh());
+  EXPECT_TRUE(RunUntil(world, [&] { return Arrived(a) && Arrived(b); }, 10));
+
+  // A place that comes free is taken; a later refusal is said again.
+  b->gameObject()->SetActive(false);
+  EXPECT_TRUE(late->SetDestination(kEastWest));
+  EXPECT_TRUE(late->isOnNavMesh());
+  b->gameObject()->SetActive(true);
+  EXPECT_FALSE(b->isOnNavMesh());
+  EXPECT_EQ(log.Count("the crowd is full"), 2u);
+}
+
 TEST_F(NavMeshAgentTest, LeavesTheCrowdWhenDisabledOrDestroyed) {
   NavMeshAgent* agent = Spawn(kEastWest);
   ASSERT_TRUE(agent->SetDestination(kEastEast));

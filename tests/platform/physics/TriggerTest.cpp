@@ -191,5 +191,46 @@ TEST_F(LandingTest, ThrownBodyLandingOnATriggerEntersOnce) {
   EXPECT_GT(Count("Plate.TriggerStay(Crate)"), 10u);
 }
 
+// A crate at rest on a floor falls asleep; then something without a body of its own moves past it.
+class RestingCrateTest : public PhysicsTest {
+ public:
+  void SetUp() override {
+    floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    crate = Box("Crate", {0, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
+    body = crate->AddComponent<Rigidbody>();
+    Record(crate);
+    for (int i = 0; i < 400 && !body->IsSleeping(); ++i) Steps(1);
+  }
+
+  GameObject* floor = nullptr;
+  GameObject* crate = nullptr;
+  Rigidbody* body = nullptr;
+};
+
+TEST_F(RestingCrateTest, ATriggerPassingOverItLeavesItAsleepAndStillEntersAndExits) {
+  ASSERT_TRUE(body->IsSleeping());
+  GameObject* sweep = Box("Sweep", {-3, 0.2f, 0}, {1, 1, 1}, true);
+  Record(sweep);
+  bool slept = true;
+  for (int i = 0; i <= 30; ++i) {
+    sweep->transform()->SetPosition({-3 + 0.2f * float(i), 0.2f, 0});
+    Steps(1);
+    slept = slept && body->IsSleeping();
+  }
+  Steps(1);
+  EXPECT_TRUE(slept) << "a trigger pushes nothing, so nothing should wake the crate";
+  for (const char* line : {"Sweep.TriggerEnter(Crate)", "Crate.TriggerEnter(Sweep)", "Sweep.TriggerExit(Crate)",
+                           "Crate.TriggerExit(Sweep)"})
+    EXPECT_EQ(Count(line), 1u) << line;
+}
+
+TEST_F(RestingCrateTest, ASolidMovedFromUnderItWakesItAndItFalls) {
+  ASSERT_TRUE(body->IsSleeping());
+  floor->transform()->SetPosition({0, -3, 0});
+  Steps(20);
+  EXPECT_FALSE(body->IsSleeping());
+  EXPECT_LT(crate->transform()->position().y, -0.2f);
+}
+
 }  // namespace
 }  // namespace engine::testing

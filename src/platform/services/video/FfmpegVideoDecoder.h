@@ -14,7 +14,9 @@ struct SwsContext;
 
 namespace engine {
 
-/// A video file decoded with libavformat and libavcodec, converted to RGBA with libswscale.
+struct FfmpegLibrary;
+
+/// A video file decoded with libavformat and libavcodec, converted to RGBA with libswscale (all opened when the first video is).
 class FfmpegVideoDecoder : public VideoDecoder {
  public:
   static std::unique_ptr<FfmpegVideoDecoder> Open(const std::filesystem::path& file, std::string& error);
@@ -34,6 +36,7 @@ class FfmpegVideoDecoder : public VideoDecoder {
  private:
   FfmpegVideoDecoder() = default;
 
+  const FfmpegLibrary* av_ = nullptr;
   std::string file_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
