@@ -27,8 +27,9 @@ build: deps
 	@cmake --preset release -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build -j $(JOBS)
 
-# Until the main menu's screens exist, play boots the game and starts level 1 in the house.
-PLAY_ARGS ?= --level 1
+# Play starts as a player's first launch does: the boot, then the main menu (PLAY_ARGS="--level N"
+# starts a level directly).
+PLAY_ARGS ?=
 
 play: build
 	build/prankhouse $(PLAY_ARGS) $(ARGS)

@@ -21,9 +21,11 @@
 #include "app/GameTypes.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/EngineTypes.h"
 #include "platform/services/ads/ScriptedAdsSdk.h"
 #include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/device/DeviceInfo.h"
@@ -31,6 +33,7 @@
 #include "platform/Log.h"
 #include "platform/WallClock.h"
 #include "platform/anim/ClipLibrary.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/content/ContentIssues.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentRoot.h"
@@ -39,6 +42,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/settings/DesktopOptions.h"
 
 namespace app {
 
@@ -119,10 +123,22 @@ bool Application::Start(PlatformBackends backends) {
   engine::Log::Info("app", "content directory ", contentDir_.string());
   engine::ClipLibrary::SetContentRoot(contentDir_);
   InstallServices(*world_, options_, dataDir_, contentDir_, std::move(backends));
+  // The desktop options reach the renderer now and after every change.
+  auto desktopOptions = std::make_shared<engine::DesktopOptions>();
+  desktopOptions->Load(configDir_ / engine::DesktopOptions::kFileName);
+  world_->SetService<engine::DesktopOptions>(desktopOptions);
+  auto applyOptions = [world = world_.get(), options = desktopOptions.get()] {
+    engine::RenderSettings& render = engine::RenderSettings::Get(*world);
+    render.playFieldOfView = options->fieldOfView;
+    render.shakeScale = options->cameraShake;
+  };
+  applyOptions();
+  desktopOptions->changed.Subscribe(applyOptions);
   content_ = std::make_unique<engine::ContentLoader>(*world_, contentDir_);
   content_->SetStrict(options_.strictContent);
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
+  engine::MenuNavigation::Get(*world_);
   if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level);
 
   bool scriptedAds = options_.replay && recording.header.scriptedAds;
@@ -237,6 +253,13 @@ bool Application::Perform(const RunEvent& event) {
       StartLevel(*manager, static_cast<int>(event.a));
       return true;
     }
+    case RunEvent::Kind::State: {
+      game::GameManager* manager = gameReport_ ? gameReport_->gameManager() : nullptr;
+      if (!manager) return false;
+      const auto state = static_cast<game::GameState>(static_cast<int>(event.a));
+      if (manager->GetCurrentGameState() != state) manager->ChangeState(state, game::SoundState::ButtonClicked);
+      return true;
+    }
     case RunEvent::Kind::Screen:
       screenSize_ = {static_cast<float>(event.a), static_cast<float>(event.b)};
       engine::EventSystem::Get(*world_).SetScreenSize(screenSize_);
@@ -255,7 +278,8 @@ bool Application::replayDiverged() const { return replay_ && replay_->diverged()
 float Application::resolutionScale() const {
   if (options_.renderScale) return static_cast<float>(*options_.renderScale);
   auto* device = world_->GetService<engine::DeviceInfo>();
-  return device ? device->resolutionScalingFactor() : 1.0f;
+  const float quality = engine::RenderSettings::Get(*world_).resolutionScale;
+  return (device ? device->resolutionScalingFactor() : 1.0f) * quality;
 }
 
 bool Application::untilStateReached() const {

@@ -45,7 +45,7 @@ class Application {
   int Finish();
   uint64_t frames() const { return frames_; }
   /// Scale of the 3D image relative to the window (the device tier sets it).
-  /// --render-scale when given, else the device's resolution scaling factor.
+  /// --render-scale when given, else the device's resolution scaling factor times the quality's share.
   float resolutionScale() const;
   const std::filesystem::path& contentDirectory() const { return contentDir_; }
   /// The script named by --script could not be read or has a bad step (exit status 2).

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "desktop/audio/SdlMixerAudio.h"
+#include "desktop/input/DesktopControls.h"
 #include "desktop/input/DesktopInput.h"
 #include "desktop/input/InputSettings.h"
 #include "desktop/ui/ImGuiLayer.h"
@@ -15,6 +16,7 @@
 #include "platform/input/TouchControls.h"
 #include "platform/ui/FreesCursor.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
@@ -25,12 +27,14 @@
 #include "render/GlApi.h"
 #include "render/SceneRenderer.h"
 #include "render/Screenshot.h"
+#include "platform/settings/DesktopOptions.h"
 
 namespace app {
 
 DesktopRunner::DesktopRunner(Application& application) : app_(application), pacer_(application.frameTime()) {}
 
 DesktopRunner::~DesktopRunner() {
+  if (options_) options_->changed.Unsubscribe(this, &DesktopRunner::OnOptionsChanged);
   ui_.reset();
   if (imgui_) imgui_->Shutdown();
   renderer_.reset();
@@ -51,7 +55,11 @@ bool DesktopRunner::OpenWindow() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Options& o = app_.options();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Full screen as the player left it (F11 or the settings); automated runs keep their window.
+  options_ = app_.world().GetService<engine::DesktopOptions>();
+  const bool automated = o.screenshot || o.frames || o.seconds || o.script;
+  const bool fullscreen = o.fullscreen || (options_ && options_->fullscreen && !automated);
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   // A window larger than the display is fitted to it (keeping its shape) rather than allocated.
   int width = o.windowWidth, height = o.windowHeight;
   SDL_DisplayMode display;
@@ -68,14 +76,14 @@ bool DesktopRunner::OpenWindow() {
     engine::Log::Error("desktop", "cannot open a window: ", SDL_GetError());
     return false;
   }
-  fullscreen_ = o.fullscreen;
+  fullscreen_ = fullscreen;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     engine::Log::Error("desktop", "cannot create an OpenGL 3.3 core context: ", SDL_GetError());
     return false;
   }
-  // Vsync paces play; automated runs (screenshots, benchmarks) go as fast as they can.
-  SDL_GL_SetSwapInterval(o.screenshot || o.frames ? 0 : 1);
+  ApplyVsync();
+  if (options_) options_->changed.Subscribe(this, &DesktopRunner::OnOptionsChanged);
   if (!engine::gl::Load()) return false;
   engine::Log::Info("desktop", "OpenGL ", reinterpret_cast<const char*>(engine::gl::GetString(GL_VERSION)), " on ",
                     reinterpret_cast<const char*>(engine::gl::GetString(GL_RENDERER)));
@@ -93,6 +101,9 @@ bool DesktopRunner::OpenWindow() {
     controls.glyphs = [input = input_](std::string_view key, engine::InputDevice device) { return input->Glyph(key, device); };
     controls.SetDevice(input->device());
     controls.SetSource(std::move(input));
+    // The settings screen rebinds through the same input, kept in the same file.
+    app_.world().SetService<engine::ControlBindings>(std::make_shared<engine::DesktopControls>(
+        *input_, engine::InputSettings::FileIn(app_.configDirectory())));
   }
   return true;
 }
@@ -111,11 +122,36 @@ void DesktopRunner::UpdateInputFrame() {
                         app_.world().time().timeScale() > 0 &&
                         app_.world().FindObjectOfType<engine::FreesCursor>() == nullptr;
   input_->SetMouseCaptured(steering && !cursorFreed_);
+  // The arrows, Enter and the pad move through the interface while the mouse does not steer.
+  engine::MenuNavigation::Get(app_.world()).enabled = !(steering && !cursorFreed_);
 }
 
 void DesktopRunner::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
+  // The options keep the choice for the next start; their change switches the window.
+  if (options_) {
+    options_->SetFullscreen(!fullscreen_);
+    return;
+  }
+  SetFullscreen(!fullscreen_);
+}
+
+void DesktopRunner::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopRunner::ApplyVsync() {
+  // Vsync paces play when the player wants it; automated runs (screenshots, benchmarks) go as
+  // fast as they can.
+  const Options& o = app_.options();
+  const bool automated = o.screenshot || o.frames;
+  SDL_GL_SetSwapInterval(!automated && (!options_ || options_->vsync) ? 1 : 0);
+}
+
+void DesktopRunner::OnOptionsChanged() {
+  if (options_) SetFullscreen(options_->fullscreen);
+  ApplyVsync();
 }
 
 void DesktopRunner::HandleEvents() {

@@ -13,6 +13,7 @@ class SceneRenderer;
 class ImGuiLayer;
 class UiRenderer;
 class DesktopInput;
+class DesktopOptions;
 }  // namespace engine
 
 namespace app {
@@ -32,6 +33,9 @@ class DesktopRunner {
   void Draw();
   void UpdateListener();
   void ToggleFullscreen();
+  void SetFullscreen(bool on);
+  void ApplyVsync();
+  void OnOptionsChanged();
   void Screenshot(const std::filesystem::path& file);
 
   Application& app_;
@@ -47,6 +51,7 @@ class DesktopRunner {
   std::unique_ptr<engine::ImGuiLayer> imgui_;
   std::unique_ptr<engine::UiRenderer> ui_;
   engine::DesktopInput* input_ = nullptr;  // owned by the touch controls as their source
+  engine::DesktopOptions* options_ = nullptr;  // a service of the world
   bool cursorFreed_ = false;               // Esc frees the mouse from the view while playing
   bool quit_ = false;
   FramePacer pacer_;

@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameManager.h"
+#include "core/Note.h"
+#include "economy/DailyRewardPanel.h"
+#include "economy/SpinWheel.h"
+#include "economy/Store.h"
 #include "enemy/EnemyAI.h"
 #include "gameplay/AnimationObject.h"
 #include "gameplay/AnimationState.h"
@@ -18,6 +22,8 @@
 #include "hud/CanvasMain.h"
 #include "hud/MenuManager.h"
 #include "hud/UIManager.h"
+#include "menus/LevelSelection.h"
+#include "menus/Settings.h"
 #include "missions/MissionLevel.h"
 #include "missions/TurorialLevel.h"
 #include "platform/ui/Text.h"
@@ -29,10 +35,14 @@
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/RecordJson.h"
+#include "platform/ui/ScrollRect.h"
+#include "services/AdsManager.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace app {
@@ -155,6 +165,24 @@ void GameReport::AddLevel(nlohmann::json& report) const {
   report["player"] = player;
 }
 
+void GameReport::AddMenus(nlohmann::json& report) const {
+  nlohmann::json menus = nlohmann::json::object();
+  const auto* prefs = world_.GetService<engine::PreferenceStore>();
+  menus["terms_accepted"] = prefs && prefs->GetInt(game::AdsManager::kConsentKey, 0) == 1;
+  nlohmann::json dialogues = nlohmann::json::array();
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  for (const game::Note* note : world_.FindObjectsOfType<game::Note>())
+    if ((!router || note->gameObject() != router->noteObj.Get()) && note->title) dialogues.push_back(note->title->text);
+  menus["dialogues"] = dialogues;
+  const game::Settings* settings = world_.FindObjectOfType<game::Settings>();
+  menus["settings_panel"] = settings ? nlohmann::json(engine::EnumName(settings->GetSettingPanel())) : nlohmann::json();
+  const game::LevelSelection* levels = world_.FindObjectOfType<game::LevelSelection>();
+  menus["level_list"] = levels && levels->levelsScrollRect
+                            ? nlohmann::json(levels->levelsScrollRect->horizontalNormalizedPosition())
+                            : nlohmann::json();
+  report["menus"] = menus;
+}
+
 void GameReport::AddScreens(nlohmann::json& report) const {
   game::MenuManager* router = game::MenuManager::Registered(world_);
   if (!router) router = world_.FindObjectOfType<game::MenuManager>();
@@ -264,10 +292,58 @@ void GameReport::AddTo(nlohmann::json& report) const {
                            {"params", AnalyticsParameters(record.parameters)}});
   }
   report["analytics"] = analytics;
+  // The names alone, for scripts: "expect analytics_names contains Daily_Reward".
+  nlohmann::json names = nlohmann::json::array();
+  for (const auto& event : analytics) names.push_back(event["name"]);
+  report["analytics_names"] = names;
   AddLevel(report);
   AddScreens(report);
+  AddMenus(report);
+  AddRewards(report);
   AddScientist(report);
   AddEndReason(report);
+}
+
+void GameReport::AddRewards(nlohmann::json& report) const {
+  game::MenuManager* router = game::MenuManager::Registered(world_);
+  if (!router) router = world_.FindObjectOfType<game::MenuManager>();
+  nlohmann::json rewards = nlohmann::json::object();
+  const game::Store* store = router && router->storeObj ? router->storeObj->GetComponent<game::Store>() : nullptr;
+  rewards["store"] = store ? nlohmann::json{{"shown", store->gameObject()->activeInHierarchy()},
+                                            {"panel", engine::EnumName(store->currentPanel)}}
+                           : nlohmann::json(nullptr);
+  const game::DailyRewardPanel* daily =
+      router && router->dailyRewardObj ? router->dailyRewardObj->GetComponent<game::DailyRewardPanel>() : nullptr;
+  rewards["daily_reward"] =
+      daily ? nlohmann::json{{"shown", daily->gameObject()->activeInHierarchy()},
+                             {"day", daily->currentDay},
+                             {"schedule", game::UserPrefs::activeDailyRewardFromList},
+                             {"claimable", daily->claimBtn && daily->claimBtn->interactable},
+                             {"day_text", daily->dayText ? nlohmann::json(daily->dayText->text) : nlohmann::json(nullptr)}}
+            : nlohmann::json(nullptr);
+  const game::SpinWheel* wheel =
+      router && router->spinWheelObj ? router->spinWheelObj->GetComponent<game::SpinWheel>() : nullptr;
+  rewards["spin_wheel"] =
+      wheel ? nlohmann::json{{"shown", wheel->gameObject()->activeInHierarchy()},
+                             {"turning", wheel->_isStarted},
+                             {"sector", wheel->chosenSector()},
+                             {"angle", wheel->WheelAngle()},
+                             {"prize", wheel->rewardedLbl3 && wheel->rewardedImg && wheel->rewardedImg->gameObject()->activeSelf()
+                                           ? nlohmann::json(wheel->rewardedLbl3->text)
+                                           : nlohmann::json(nullptr)}}
+            : nlohmann::json(nullptr);
+  report["rewards"] = rewards;
+
+  nlohmann::json dialogues = nlohmann::json::array();
+  if (router)
+    for (const auto& child : router->gameObject()->children()) {
+      const game::Note* note = child->activeSelf() ? child->GetComponent<game::Note>() : nullptr;
+      if (!note) continue;
+      dialogues.push_back({{"title", note->title ? note->title->text : std::string()},
+                           {"message", note->message ? note->message->text : std::string()}});
+    }
+  report["dialogues"] = dialogues;
+  report["dialogue"] = dialogues.empty() ? nlohmann::json(nullptr) : dialogues.back();
 }
 
 void GameReport::AddEndReason(nlohmann::json& report) const {

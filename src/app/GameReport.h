@@ -56,6 +56,12 @@ class GameReport {
   /// screens (shown now and since the start), the in-level panel opened last with its buttons, and
   /// the level videos played.
   void AddScreens(nlohmann::json& report) const;
+  /// menus {terms_accepted, dialogues (the titles of the notes open now), settings_panel,
+  /// level_list (the level selection list's horizontal position while it is shown)}.
+  void AddMenus(nlohmann::json& report) const;
+  /// rewards {store, daily_reward, spin_wheel} from the reward screens; the dialogues shown now and
+  /// the newest of them (dialogue).
+  void AddRewards(nlohmann::json& report) const;
   /// The HUD's part of `level`: hint_text, sub_objective, energy_seconds, unlimited_energy.
   static void AddHud(nlohmann::json& level, const game::UIManager* hud);
   void OnSceneLoaded(engine::Scene& scene);

@@ -19,7 +19,7 @@ constexpr struct {
 } kEventNames[] = {{RunEvent::Kind::Focus, "focus"}, {RunEvent::Kind::Pause, "pause"},
                    {RunEvent::Kind::Clock, "clock"}, {RunEvent::Kind::Zone, "zone"},
                    {RunEvent::Kind::Ad, "ad"},       {RunEvent::Kind::Level, "level"},
-                   {RunEvent::Kind::Screen, "screen"}};
+                   {RunEvent::Kind::Screen, "screen"}, {RunEvent::Kind::State, "state"}};
 
 std::string_view EventName(RunEvent::Kind kind) {
   for (const auto& e : kEventNames)

@@ -111,6 +111,13 @@ bool ScriptRunner::Parse(const std::string& text, const std::string& source, std
       step.kind = ScriptStep::Kind::Until;
       step.state = words[1];
       if (words.size() == 2) step.seconds = 30;
+    } else if (verb == "state") {
+      if (words.size() != 2 || !engine::EnumFromName<game::GameState>(words[1])) {
+        error = where + "state takes a game state name";
+        return false;
+      }
+      step.kind = ScriptStep::Kind::State;
+      step.state = words[1];
     } else if (verb == "ad") {
       static const std::pair<const char*, engine::ScriptedAd> kOutcomes[] = {
           {"complete", engine::ScriptedAd::Complete},
@@ -237,6 +244,15 @@ bool ScriptRunner::RunImmediate(const ScriptStep& step) {
         return false;
       }
       return true;
+    case ScriptStep::Kind::State: {
+      // As a menu button opens its screen; a screen already up stays up.
+      const auto state = engine::EnumFromName<game::GameState>(step.state);
+      if (!state || !app_.Send({RunEvent::Kind::State, static_cast<double>(static_cast<int>(*state))})) {
+        Fail(step, "state: the game has not booted");
+        return false;
+      }
+      return true;
+    }
     case ScriptStep::Kind::Clock: app_.AdvanceClock(step.seconds); return true;
     case ScriptStep::Kind::Expect: {
       std::string actual;

@@ -15,14 +15,14 @@ class Application;
 
 /// One line of a script file.
 struct ScriptStep {
-  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level, Goto, Aim, Await };
+  enum class Kind { Input, Focus, Clock, Expect, Until, Ad, Level, Goto, Aim, Await, State };
   int line = 0;
   Kind kind = Kind::Input;
   engine::ScriptAction action;  // Input: wait, move, button, look, tap, key
   bool focus = true;            // Focus
   int level = 0;                // Level
   double seconds = 0;           // Clock; Until, Await: the time allowed
-  std::string state;            // Until: a game state name; Goto, Aim: the object's name
+  std::string state;            // Until, State: a game state name; Goto, Aim: the object's name
   engine::ScriptedAd ad = engine::ScriptedAd::Complete;  // Ad: how the next rewarded ad ends
   std::string path, op, value;  // Expect, Await
 };

@@ -69,7 +69,11 @@ void Note::DialogueShow(std::string_view Title, std::string_view Message, const 
     copy->SetActive(true);
     if (engine::Transform* lbl = copy->transform()->Find("Lbl"))
       if (auto* text = lbl->gameObject()->GetComponent<engine::Text>()) text->text = LabelOf(kind);
-    if (auto* button = copy->GetComponent<engine::Button>()) button->onClick.Subscribe(this, &Note::OnClick);
+    if (auto* button = copy->GetComponent<engine::Button>()) {
+      button->onClick.Subscribe(this, &Note::OnClick);
+      // Esc (the back key) answers a dialogue with its way out.
+      if (kind == ButtonType::No || kind == ButtonType::Cancel || kind == ButtonType::Skip) button->key = "Escape";
+    }
   }
 }
 

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace game {
 
-/// Registers the store entries and their purchase components under their class names.
+/// Registers the store, its entries, the daily reward, the spin wheel and the free coins panel
+/// under their class names.
 void RegisterEconomyTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

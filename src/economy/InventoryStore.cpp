@@ -1,13 +1,12 @@
 #include "economy/InventoryStore.h"
 
 #include <algorithm>
-
-#include <cmath>
 #include <string>
 
 #include "core/GameManager.h"
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
+#include "economy/InGameStore.h"
 #include "economy/ItemPurchase.h"
 #include "gameplay/GameplayManager.h"
 #include "missions/ILevelScript.h"
@@ -18,6 +17,19 @@
 #include "platform/ui/Button.h"
 
 namespace game {
+
+namespace {
+
+void BuyWithCoins(GameManager& game, const ItemPurchase& entry, const std::string& name) {
+  if (entry.inGameStore.price > static_cast<float>(UserPrefs::player.Coins)) {
+    game.CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
+    return;
+  }
+  UserPrefs::UpdateCoins(RoundedPrice(entry.inGameStore.price), true, false);
+  UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
+}
+
+}  // namespace
 
 void InventoryStore::Describe(engine::TypeBuilder<InventoryStore>& t) {
   t.Field("closeBtn", &InventoryStore::closeBtn).Field("contentObj", &InventoryStore::contentObj);
@@ -55,12 +67,8 @@ void InventoryStore::ItemClicked(ItemPurchase& entry) {
   GameManager* game = GameManager::Instance(world());
   const std::string name(engine::EnumName(entry.inGameStore.itemType));
   if (UserPrefs::GetDataInfo(name) <= 0) {
-    if (entry.inGameStore.price <= static_cast<float>(UserPrefs::player.Coins)) {
-      UserPrefs::UpdateCoins(static_cast<int32_t>(std::nearbyint(entry.inGameStore.price)), true, false);
-      UserPrefs::UpdateData(name, entry.inGameStore.quantity, false);
-    } else {
-      game->CreateDialogue(nullptr, "Error", "You don't have enough coins to purchase this item!", {Note::ButtonType::Ok});
-    }
+    // A tool not owned is only sold for coins here; an entry of another kind does nothing.
+    if (entry.inGameStore.purchaseType == InGameStorePurchases::PurchaseType::Coins) BuyWithCoins(*game, entry, name);
   } else if (entry.isUse) {
     OnToolUnUseState.Raise(entry);
   } else {

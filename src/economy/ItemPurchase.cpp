@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/GameManager.h"
+#include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "platform/Enum.h"
 #include "platform/ui/Text.h"
@@ -29,7 +31,24 @@ std::string ItemPurchase::UserLabelText() const {
   return std::string(price, result.ptr) + " COINS";
 }
 
-void ItemPurchase::OnEnable() { RefreshLabels(); }
+void ItemPurchase::OnEnable() {
+  UserPrefs::OnToolStateChange.Subscribe(this, &ItemPurchase::OnToolStateChange);
+  RefreshLabels();
+}
+
+void ItemPurchase::OnDisable() { UserPrefs::OnToolStateChange.Unsubscribe(this, &ItemPurchase::OnToolStateChange); }
+
+void ItemPurchase::OnToolStateChange(ItemType changed) {
+  if (changed == inGameStore.itemType) RefreshLabels();
+  // Every currency entry on show answers every change with its own cue, whatever changed.
+  GameManager* game = GameManager::Instance(world());
+  switch (inGameStore.itemType) {
+    case ItemType::Hint: game->ChangeState(SoundState::HintUsed); break;
+    case ItemType::Energy: game->ChangeState(SoundState::EnergyRefill); break;
+    case ItemType::Coins: game->ChangeState(SoundState::CoinUsed); break;
+    default: break;
+  }
+}
 
 void ItemPurchase::RefreshLabels() {
   const ItemType type = inGameStore.itemType;

@@ -13,7 +13,8 @@ class Text;
 namespace game {
 
 /// A store entry button: the record of what it gives, and its labels (the owned count and the
-/// action word or price).
+/// action word or price), rebuilt whenever the profile announces a change of its item. While
+/// enabled, a coin, hint or energy entry also sounds its cue at every such announcement.
 class ItemPurchase : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<ItemPurchase>& t);
@@ -30,9 +31,11 @@ class ItemPurchase : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void RefreshLabels();
+  void OnToolStateChange(ItemType changed);
 };
 
 }  // namespace game

@@ -2,14 +2,18 @@
 
 #include "platform/GameObject.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/RenderSettings.h"
 #include "services/EstimateDevicePerformance.h"
 
 namespace game {
 
 void PlayerCamera::Awake() {
+  auto* camera = GetComponent<engine::Camera>();
+  // The player's chosen field of view, when he chose one.
+  if (const float fov = engine::RenderSettings::Get(world()).playFieldOfView; camera && fov > 0) camera->fieldOfView = fov;
   EstimateDevicePerformance::GetDeviceGroup(world());
   if (!EstimateDevicePerformance::isRamLowerThanThreeGB()) return;
-  if (auto* camera = GetComponent<engine::Camera>()) camera->postProcessing = false;
+  if (camera) camera->postProcessing = false;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/LevelManager.h"
 #include "core/UserPrefs.h"
 #include "economy/InventoryStore.h"
+#include "economy/Store.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/CanvasMain.h"
 #include "hud/FailPanel.h"
@@ -83,7 +84,8 @@ void MenuManager::Describe(engine::TypeBuilder<MenuManager>& t) {
 void MenuManager::Awake() {
   world().scenes().DontDestroyOnLoad(gameObject());
   gameManager = GameManager::Instance(world());
-  if (mainCanvas) canvasMain = mainCanvas->GetComponent<CanvasMain>();
+  // The counters are a child of the main canvas.
+  if (mainCanvas) canvasMain = mainCanvas->GetComponentInChildren<CanvasMain>(true);
   if (canvasMain) timeManager = canvasMain->timeManager;
   if (cinematicPlayerObj) {
     videoPlayer = cinematicPlayerObj->GetComponentInChildren<engine::VideoPlayer>(true);
@@ -118,9 +120,10 @@ void MenuManager::ShowScreen(engine::Ref<engine::GameObject>& screen) {
   screensShown_.push_back(screen->name());
 }
 
-void MenuManager::ShowStore(bool) {
-  // The store's own panel selection comes with the store screen; the router only opens it.
-  if (storeObj && !storeObj->activeInHierarchy()) ShowScreen(storeObj);
+void MenuManager::ShowStore(Store::StorePanel panel) {
+  if (!storeObj) return;
+  if (!storeObj->activeInHierarchy()) ShowScreen(storeObj);
+  if (auto* store = storeObj->GetComponent<Store>()) store->SetPanel(panel, true);
 }
 
 void MenuManager::OnGameStateChangeHandler() {
@@ -143,11 +146,12 @@ void MenuManager::OnGameStateChangeHandler() {
     case GameState::LevelSelection: ShowScreen(levelSelectionObj); break;
     case GameState::DailyReward: ShowScreen(dailyRewardObj); break;
     case GameState::GetFreeCoins: ShowScreen(getFreeCoinsObj); break;
+    // The main menu's store button (Bundles) opens on the tools.
     case GameState::Tools:
-    case GameState::Hint:
-    case GameState::Coins:
-    case GameState::Energy:
-    case GameState::Bundles: ShowStore(true); break;
+    case GameState::Bundles: ShowStore(Store::StorePanel::Tools); break;
+    case GameState::Hint: ShowStore(Store::StorePanel::Hint); break;
+    case GameState::Coins: ShowStore(Store::StorePanel::Coins); break;
+    case GameState::Energy: ShowStore(Store::StorePanel::Energy); break;
     case GameState::GamePlay:
       temp = world().scenes().LoadSceneAsync(kGamePlayScene, engine::LoadSceneMode::Additive);
       break;
@@ -428,9 +432,9 @@ void MenuManager::PauseScreen() {
 
 // --- Small operations -----------------------------------------------------------------------
 
-void MenuManager::CoinScreen() { ShowStore(true); }
-void MenuManager::HintScreen() { ShowStore(true); }
-void MenuManager::EnergyScreen() { ShowStore(true); }
+void MenuManager::CoinScreen() { ShowStore(Store::StorePanel::Coins); }
+void MenuManager::HintScreen() { ShowStore(Store::StorePanel::Hint); }
+void MenuManager::EnergyScreen() { ShowStore(Store::StorePanel::Energy); }
 
 void MenuManager::InGameInventoryScreen(const std::vector<std::string>& list) {
   if (!inventoryObj) return;

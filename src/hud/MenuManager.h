@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SingeltonBase.h"
+#include "economy/Store.h"
 #include "platform/AsyncOperation.h"
 #include "platform/Describe.h"
 #include "platform/Object.h"
@@ -116,7 +117,8 @@ class MenuManager : public SingeltonBase<MenuManager> {
 
  private:
   void ShowScreen(engine::Ref<engine::GameObject>& screen);
-  void ShowStore(bool withSound);
+  /// The store screen on (when it is not) with `panel` selected, with sound.
+  void ShowStore(Store::StorePanel panel);
   void PlayVideo(const std::string& file);
   void OnVideoPrepared(engine::VideoPlayer& player);
   void OnVideoEnded(engine::VideoPlayer& player);

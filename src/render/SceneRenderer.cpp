@@ -12,6 +12,7 @@
 #include <stb/stb_image.h>
 
 #include "platform/Log.h"
+#include "platform/graphics/RenderSettings.h"
 #include "platform/World.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
@@ -592,7 +593,7 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
         shakeSeed_ = shakeSeed_ * 1664525u + 1013904223u;
         return static_cast<float>(shakeSeed_ >> 8) / static_cast<float>(1u << 24) * 2 - 1;
       };
-      camera->shakeOffset = Vec3(next(), next(), next()) * camera->shakeStrength;
+      camera->shakeOffset = Vec3(next(), next(), next()) * camera->shakeStrength * RenderSettings::Get(world).shakeScale;
     }
     if (!camera->targetTexture.empty()) {
       RenderTarget& target = targets_[camera->targetTexture];
@@ -617,7 +618,7 @@ void SceneRenderer::Render(World& world, int width, int height, float resolution
   }
   gl::BindFramebuffer(GL_FRAMEBUFFER, offscreen ? scene_.framebuffer : 0);
   if (main) {
-    DrawCamera(*main, drawWidth, drawHeight, main->postProcessing);
+    DrawCamera(*main, drawWidth, drawHeight, main->postProcessing && RenderSettings::Get(world).effects);
   } else {
     gl::Viewport(0, 0, drawWidth, drawHeight);
     gl::ClearColor(0.05f, 0.05f, 0.07f, 1);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../hud/GameRun.h"
+#include "core/SoundState.h"
 #include "platform/Enum.h"
 
 namespace game::hud_testing {

@@ -43,6 +43,15 @@ TEST(ScriptRunnerTest, ParsesEveryStepKind) {
   EXPECT_DOUBLE_EQ(steps[14].seconds, 90);
 }
 
+TEST(ScriptRunnerTest, StateNamesTheScreenToOpen) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  ASSERT_TRUE(ScriptRunner::Parse("state DailyReward\n", "s", steps, error)) << error;
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, ScriptStep::Kind::State);
+  EXPECT_EQ(steps[0].state, "DailyReward");
+}
+
 TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
   struct Case {
     const char* text;
@@ -68,6 +77,8 @@ TEST(ScriptRunnerTest, RefusesBadStepsNamingTheLine) {
       {"until Lobby\n", "s:1: until takes a game state name"},
       {"until MainMenu 0\n", "s:1: until takes a game state name"},
       {"ad maybe\n", "s:1: ad takes complete, fail or timeout"},
+      {"state Lobby\n", "s:1: state takes a game state name"},
+      {"state SpinWheel now\n", "s:1: state takes a game state name"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptStep> steps;

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -50,10 +51,13 @@ TEST_F(InLevelPanelsTest, ToolsOpensTheStoreWhereCoinsBuyAToolAndATapCarriesItAn
   const int hammers = UserPrefs::GetDataInfo("Hammer");
   ASSERT_EQ(hammers, 0);
 
+  ItemPurchase* hammer = Entry("Hammer")->GetComponent<ItemPurchase>();
+  EXPECT_EQ(hammer->userLbl->text, "150 COINS");
   Click(Entry("Hammer"));
   EXPECT_EQ(UserPrefs::player.Coins, 50);
   EXPECT_EQ(UserPrefs::GetDataInfo("Hammer"), 1);
   EXPECT_FALSE(Carried("Hammer")) << "buying does not carry";
+  EXPECT_EQ(hammer->userLbl->text, "SELECT") << "the label follows the profile's tool count";
 
   Click(Entry("Hammer"));
   Seconds(0.5);
@@ -158,6 +162,27 @@ TEST_F(InLevelPanelsTest, AWonLevelRemovesTheCharactersAndHidesTheControlsAndThe
   EXPECT_EQ(level->enemyCharacter.Get(), nullptr);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
   EXPECT_FALSE(store->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(InLevelPanelsTest, OnlyCoinEntriesSellAToolNotOwnedAndHalfCoinPricesGoToTheEvenCoin) {
+  Click(inventory->shopButton.Get());
+  ItemPurchase* hammer = Entry("Hammer")->GetComponent<ItemPurchase>();
+  UserPrefs::UpdateCoins(10, false, false);
+  hammer->inGameStore.price = 2.5f;
+  hammer->inGameStore.purchaseType = InGameStorePurchases::PurchaseType::WatchVideo;
+  Click(Entry("Hammer"));
+  EXPECT_EQ(UserPrefs::player.Coins, 10) << "an ad entry is not bought with coins";
+  EXPECT_EQ(UserPrefs::GetDataInfo("Hammer"), 0);
+  hammer->inGameStore.purchaseType = InGameStorePurchases::PurchaseType::Coins;
+  Click(Entry("Hammer"));
+  EXPECT_EQ(UserPrefs::player.Coins, 8);
+  EXPECT_EQ(UserPrefs::GetDataInfo("Hammer"), 1);
 }
 
 }  // namespace

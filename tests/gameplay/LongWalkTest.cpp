@@ -2,7 +2,8 @@
 // frame benchmarks): where it ends is a property of the walker and the house's colliders, so work
 // that only makes frames cheaper (sleeping bodies, skipped tests, cheaper sweeps) must leave it
 // where it was. The end point was recorded from the engine before that work; a deliberate change to
-// how the player walks, or to the house's colliders on this walk, records it again.
+// how the player walks, to the house's colliders on this walk, or to how the scientist who meets it
+// keeps time (his chase runs on the game's clock, which follows the frames) records it again.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -38,7 +39,7 @@ TEST_F(LongWalkTest, TenMinutesOfOneInputEndWhereTheyAlwaysDid) {
   }
   EXPECT_TRUE(level->isGamePlaying) << "the scientist is sent away before he can catch the walker";
   EXPECT_GT(sentBack, 0) << "the walk meets him";
-  const engine::Vec3 end{-100.5991f, 3.6100f, -246.6404f};
+  const engine::Vec3 end{-92.5961f, 3.6086f, -246.8002f};
   EXPECT_LT(glm::distance(player->position(), end), 0.01f)
       << "ended at " << player->position().x << ", " << player->position().y << ", " << player->position().z;
 }

@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/UiGeometry.h"
 
@@ -93,8 +95,34 @@ void DesktopInput::ReleaseAll() {
   fingers_.clear();
 }
 
+std::string_view DesktopInput::MenuKeyOfKey(int32_t key) {
+  switch (key) {
+    case SDLK_UP: return MenuNavigation::kUp;
+    case SDLK_DOWN: return MenuNavigation::kDown;
+    case SDLK_LEFT: return MenuNavigation::kLeft;
+    case SDLK_RIGHT: return MenuNavigation::kRight;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return MenuNavigation::kSubmit;
+    default: return {};
+  }
+}
+
+std::string_view DesktopInput::MenuKeyOfPadButton(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return MenuNavigation::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return MenuNavigation::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return MenuNavigation::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return MenuNavigation::kRight;
+    case SDL_CONTROLLER_BUTTON_A: return MenuNavigation::kSubmit;
+    case SDL_CONTROLLER_BUTTON_B: return MenuNavigation::kCancel;
+    default: return {};
+  }
+}
+
 void DesktopInput::OnKey(int32_t key, bool down) {
   const Holder holder{Holder::Key, 0, key};
+  // Menus move their selection with these, besides what the key is bound to.
+  if (const std::string_view menu = MenuKeyOfKey(key); !menu.empty()) keys_.push_back({std::string(menu), down});
   // A release lets go of whatever the key holds, even when its binding changed meanwhile.
   if (!down) {
     ReleaseHolder(holder);
@@ -154,6 +182,8 @@ void DesktopInput::OnFinger(uint32_t type, int64_t finger, const Vec2& normalise
 void DesktopInput::OnPadButton(int32_t pad, int button, bool down) {
   pads_.try_emplace(pad);
   const Holder holder{Holder::Pad, pad, button};
+  if (const std::string_view menu = MenuKeyOfPadButton(button); !menu.empty())
+    keys_.push_back({std::string(menu), down});
   if (!down) {
     ReleaseHolder(holder);
     return;
@@ -196,24 +226,25 @@ void DesktopInput::OnPadRemoved(int32_t instance) {
   pads_.erase(it);
 }
 
+std::string DesktopInput::PadGlyph(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LS";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RS";
+    default: break;
+  }
+  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  std::string glyph = name ? name : "";
+  for (char& c : glyph) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return glyph;
+}
+
 std::string DesktopInput::Glyph(std::string_view key, InputDevice device) const {
   for (size_t a = 0; a < settings_.bindings.size(); ++a) {
     if (InputSettings::KeyOf(static_cast<Action>(a)) != key) continue;
     const InputSettings::Binding& b = settings_.bindings[a];
-    if (device == InputDevice::Gamepad) {
-      if (b.gamepadButtons.empty()) return {};
-      switch (b.gamepadButtons.front()) {
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LS";
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RS";
-        default: break;
-      }
-      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b.gamepadButtons.front()));
-      std::string glyph = name ? name : "";
-      for (char& c : glyph) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      return glyph;
-    }
+    if (device == InputDevice::Gamepad) return b.gamepadButtons.empty() ? std::string() : PadGlyph(b.gamepadButtons.front());
     if (!b.keys.empty()) {
       const std::string name = SDL_GetKeyName(b.keys.front());
       return name == "Escape" ? "Esc" : name;
@@ -224,7 +255,39 @@ std::string DesktopInput::Glyph(std::string_view key, InputDevice device) const 
   return {};
 }
 
+void DesktopInput::CaptureNext(bool pad, std::function<void(std::optional<Captured>)> done) {
+  CancelCapture();
+  capture_ = std::move(done);
+  capturePad_ = pad;
+}
+
+void DesktopInput::CancelCapture() {
+  if (auto waiting = std::exchange(capture_, nullptr)) waiting(std::nullopt);
+}
+
+bool DesktopInput::Capture(const SDL_Event& e) {
+  std::optional<Captured> got;
+  bool giveUp = false;
+  if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+    if (e.key.keysym.sym == SDLK_ESCAPE)
+      giveUp = true;
+    else if (!capturePad_)
+      got = Captured{Captured::Key, e.key.keysym.sym};
+  } else if (e.type == SDL_MOUSEBUTTONDOWN && !capturePad_ && e.button.which != SDL_TOUCH_MOUSEID &&
+             e.button.button != SDL_BUTTON_LEFT) {
+    got = Captured{Captured::Mouse, e.button.button};
+  } else if (e.type == SDL_CONTROLLERBUTTONDOWN && capturePad_) {
+    got = Captured{Captured::Pad, e.cbutton.button};
+  }
+  if (!got && !giveUp) return false;
+  auto done = std::exchange(capture_, nullptr);
+  done(got);
+  return true;
+}
+
 void DesktopInput::HandleEvent(const SDL_Event& e) {
+  // A press waited for by a rebind goes there, not to its action or the menus.
+  if (capture_ && Capture(e)) return;
   switch (e.type) {
     case SDL_KEYDOWN:
       device_ = InputDevice::KeyboardMouse;
@@ -320,6 +383,26 @@ void DesktopInput::Poll(double deltaSeconds, InputFrame& frame) {
     frame.stick = stick;
     reportedStick_ = stick;
   }
+  PadStickMenuKeys(frame);
+}
+
+void DesktopInput::PadStickMenuKeys(InputFrame& frame) {
+  // A pad's left stick pushed far one way is a menu key held that way; it lets go near the middle.
+  Vec2 pads{0, 0};
+  for (const auto& [id, pad] : pads_)
+    pads += StickFromAxes(pad.axes[SDL_CONTROLLER_AXIS_LEFTX], pad.axes[SDL_CONTROLLER_AXIS_LEFTY],
+                          settings_.gamepadDeadZone);
+  const float far = std::max(std::fabs(pads.x), std::fabs(pads.y));
+  std::string_view way = stickMenuKey_;
+  if (far < kStickMenuRelease)
+    way = {};
+  else if (far >= kStickMenuPress)
+    way = std::fabs(pads.x) > std::fabs(pads.y) ? (pads.x > 0 ? MenuNavigation::kRight : MenuNavigation::kLeft)
+                                                : (pads.y > 0 ? MenuNavigation::kUp : MenuNavigation::kDown);
+  if (way == stickMenuKey_) return;
+  if (!stickMenuKey_.empty()) frame.keys.push_back({std::string(stickMenuKey_), false});
+  if (!way.empty()) frame.keys.push_back({std::string(way), true});
+  stickMenuKey_ = way;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <compare>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,9 +30,16 @@ namespace engine {
 /// - mouse motion turns the view while the mouse is captured, the right stick always;
 /// - the left mouse button drives UI pointer kMousePointerId while the mouse is free, and each
 ///   finger on a touch screen a pointer of its own (from kFirstFingerPointerId), in UI space.
+/// - the arrows, Enter, the d-pad, a pad's left stick pushed far and the pad's A and B also press
+///   the menu keys (MenuNavigation's "MenuUp", "MenuDown", "MenuLeft", "MenuRight", "Submit" and
+///   "Cancel").
 /// Losing the window focus lets every held action and the stick go.
 class DesktopInput : public InputSource {
  public:
+  /// The menu key a keyboard key or a pad button presses; empty for none.
+  static std::string_view MenuKeyOfKey(int32_t key);
+  static std::string_view MenuKeyOfPadButton(int button);
+
   static constexpr int kMousePointerId = 0;
   static constexpr int kFirstFingerPointerId = 1;
 
@@ -56,11 +64,27 @@ class DesktopInput : public InputSource {
   /// New bindings take effect for inputs pressed after the call.
   void SetSettings(InputSettings settings) { settings_ = std::move(settings); }
 
+  /// What the next press was, for rebinding: a key, a mouse button or a pad button.
+  struct Captured {
+    enum Kind { Key, Mouse, Pad } kind;
+    int32_t code;  // SDL_Keycode, SDL mouse button or SDL_GameControllerButton
+  };
+  /// The next key or mouse button other than the left (or, with `pad`, the next pad button)
+  /// pressed goes to `done` instead of to its action; Escape gives up (nullopt). A new capture
+  /// replaces one that waits (which gives up).
+  void CaptureNext(bool pad, std::function<void(std::optional<Captured>)> done);
+  bool capturing() const { return static_cast<bool>(capture_); }
+  /// Gives up a capture that waits.
+  void CancelCapture();
+
   /// A stick from a controller's raw axes (-32768..32767, y down) with a radial dead zone: y up,
   /// at most 1 long, zero inside the dead zone and rescaled so the deflection rises from 0 at its
   /// edge to 1 at full tilt.
   static Vec2 StickFromAxes(int16_t x, int16_t y, float deadZone);
 
+  /// A pad button as the screen names it: "A", "B", "X", "Y", "LB", "RB", "LS", "RS", "START",
+  /// "BACK", "DPUP", …
+  static std::string PadGlyph(int button);
   /// What the on-screen button of an action key shows on a device: its first key (or mouse
   /// button) binding, or its first pad button; empty when it has none.
   std::string Glyph(std::string_view key, InputDevice device) const;
@@ -98,7 +122,14 @@ class DesktopInput : public InputSource {
   Vec2 ToUi(const Vec2& windowPosition) const;
   Vec2 CurrentStick() const;
 
+  bool Capture(const SDL_Event& event);
+  void PadStickMenuKeys(InputFrame& frame);
+  static constexpr float kStickMenuPress = 0.7f, kStickMenuRelease = 0.35f;
+  std::string_view stickMenuKey_;  // the menu key the pads' left sticks hold, if any
+
   InputSettings settings_;
+  std::function<void(std::optional<Captured>)> capture_;
+  bool capturePad_ = false;
   bool captured_ = false;
   Vec2 window_{1280, 720};
   Vec2 drawable_{1280, 720};

@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -77,6 +78,11 @@ void UiDrawListBuilder::Build(const World& world, const Vec2& screenSize, std::v
     for (const IndicatorMarker& marker : indicators->markers()) AddMarker(marker);
   };
 
+  highlight_ = nullptr;
+  if (const MenuNavigation* navigation = world.GetSystem<MenuNavigation>())
+    if (const GameObject* widget = navigation->highlighted())
+      if (const Selectable* s = widget->GetComponent<Selectable>())
+        highlight_ = s->targetGraphic ? s->targetGraphic.Get() : widget->GetComponent<Image>();
   if (const EventSystem* events = world.GetSystem<EventSystem>()) {
     for (const Canvas* canvas : events->canvases()) {
       if (canvas->sortOrder > indicatorSortOrder) drawMarkers();
@@ -172,6 +178,19 @@ void UiDrawListBuilder::AddImage(const Image& image, const UiRect& rect, const S
   command.clip = state.clip;
   command.source = image.gameObject();
   command.sprite = image.sprite;
+  // The widget the menu keys selected: a gold frame around it.
+  if (&image == highlight_) {
+    const Vec2 centre = (rect.min + rect.max) * 0.5f;
+    const float grow = std::max(4.0f, 6.0f * screen_.y / 1080.0f);
+    UiDrawCommand frame = command;
+    for (UiVertex& v : frame.vertices) {
+      const Vec2 away = v.position - state.turn.Apply(centre);
+      v.position += Vec2(away.x >= 0 ? grow : -grow, away.y >= 0 ? grow : -grow);
+    }
+    frame.color = Color{0.95f, 0.76f, 0.19f, state.alpha};
+    frame.sprite.clear();
+    if (Visible(frame)) out_->push_back(std::move(frame));
+  }
   // An enabled outline: the same shape behind the image, shifted to each diagonal.
   if (const Outline* outline = image.gameObject()->GetComponent<Outline>(); outline && outline->isActiveAndEnabled()) {
     const Vec2 d = outline->effectDistance;

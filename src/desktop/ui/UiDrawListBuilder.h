@@ -62,6 +62,7 @@ class UiDrawListBuilder {
   Vec2 screen_{0, 0};
   std::vector<UiDrawCommand>* out_ = nullptr;
   std::unordered_map<const Image*, Color> tints_;
+  const Image* highlight_ = nullptr;  // the picture of the widget the menu keys selected
 };
 
 }  // namespace engine

@@ -134,7 +134,11 @@ void TouchControls::ApplySourceKey(const KeyInput& k) {
   }
   if (Has(sourceClickHeld_, k.key)) {
     Remove(sourceClickHeld_, k.key);
-    if (click) click->Click();
+    if (click) {
+      // As a tap on it would, the key selects the button it presses (a dialogue reads which).
+      EventSystem::Get(world_).SetSelectedGameObject(click->gameObject());
+      click->Click();
+    }
   }
 }
 

@@ -11,76 +11,14 @@
 #include <vector>
 
 #include "../../platform/ui/UiTestScene.h"
+#include "SdlEvents.h"
 #include "platform/input/TouchButton.h"
 #include "platform/input/TouchControls.h"
 
 namespace engine {
 namespace {
 
-// Synthetic SDL events, as the frame loop would pass them on.
-SDL_Event Key(SDL_Keycode key, bool down, bool repeat = false) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.sym = key;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
-SDL_Event MouseButton(uint8_t button, bool down, int x = 0, int y = 0, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.button = button;
-  e.button.x = x;
-  e.button.y = y;
-  e.button.which = which;
-  return e;
-}
-SDL_Event MouseMotion(int x, int y, int dx, int dy, Uint32 which = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  e.motion.xrel = dx;
-  e.motion.yrel = dy;
-  e.motion.which = which;
-  return e;
-}
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = touch;
-  e.tfinger.fingerId = finger;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
-SDL_Event PadAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.which = pad;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = value;
-  return e;
-}
-SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.which = pad;
-  e.cbutton.button = static_cast<Uint8>(button);
-  return e;
-}
-SDL_Event PadRemoved(SDL_JoystickID pad) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERDEVICEREMOVED;
-  e.cdevice.which = pad;
-  return e;
-}
-SDL_Event FocusLost() {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  return e;
-}
-
+using namespace test;
 using Phase = PointerInput::Phase;
 
 class DesktopInputTest : public ::testing::Test {
@@ -94,6 +32,14 @@ class DesktopInputTest : public ::testing::Test {
 
   DesktopInput input;
 };
+
+// The action keys of a poll, without the menu keys the pad also presses (tested on their own).
+std::vector<KeyInput> ActionKeys(std::vector<KeyInput> keys) {
+  std::erase_if(keys, [](const KeyInput& k) {
+    return k.key == "Submit" || k.key == "Cancel" || k.key.rfind("Menu", 0) == 0;
+  });
+  return keys;
+}
 
 void ExpectNear(const Vec2& actual, const Vec2& expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -130,6 +76,57 @@ TEST_F(DesktopInputTest, UnboundKeysAndMovementKeysReportNoKey) {
   Send(Key(SDLK_w, true));
   Send(Key(SDLK_F12, true));
   EXPECT_TRUE(Poll().keys.empty());
+}
+
+TEST_F(DesktopInputTest, ArrowsEnterAndThePadPressTheMenuKeysBesideTheirActions) {
+  const struct {
+    SDL_Event down, up;
+    std::vector<KeyInput> pressed;
+  } cases[] = {
+      {Key(SDLK_UP, true), Key(SDLK_UP, false), {{"MenuUp", true}}},
+      {Key(SDLK_LEFT, true), Key(SDLK_LEFT, false), {{"MenuLeft", true}}},
+      {Key(SDLK_RETURN, true), Key(SDLK_RETURN, false), {{"Submit", true}}},
+      {Key(SDLK_KP_ENTER, true), Key(SDLK_KP_ENTER, false), {{"Submit", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true), PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false),
+       {{"MenuDown", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), PadButton(1, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false),
+       {{"MenuRight", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_A, true), PadButton(1, SDL_CONTROLLER_BUTTON_A, false),
+       {{"Submit", true}, {"J", true}}},
+      {PadButton(1, SDL_CONTROLLER_BUTTON_B, true), PadButton(1, SDL_CONTROLLER_BUTTON_B, false),
+       {{"Cancel", true}, {"C", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pressed[0].key);
+    Send(c.down);
+    EXPECT_EQ(Poll().keys, c.pressed);
+    Send(c.up);
+    std::vector<KeyInput> released = c.pressed;
+    for (KeyInput& k : released) k.down = false;
+    EXPECT_EQ(Poll().keys, released);
+  }
+}
+
+TEST_F(DesktopInputTest, ALeftStickPushedFarIsAMenuKeyUntilItComesBack) {
+  const struct {
+    Sint16 x, y;
+    std::vector<KeyInput> keys;
+  } steps[] = {
+      {12000, 0, {}},                                    // a nudge is no key
+      {30000, 0, {{"MenuRight", true}}},                  // pushed far right
+      {32767, 5000, {}},                                  // still right
+      {18000, 0, {}},                                     // eased back, not yet home
+      {2000, 0, {{"MenuRight", false}}},                  // home
+      {0, 30000, {{"MenuDown", true}}},                   // y grows downward on a pad
+      {-30000, 0, {{"MenuDown", false}, {"MenuLeft", true}}},
+      {0, 0, {{"MenuLeft", false}}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::to_string(step.x) + ", " + std::to_string(step.y));
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_LEFTX, step.x));
+    Send(PadAxis(3, SDL_CONTROLLER_AXIS_LEFTY, step.y));
+    EXPECT_EQ(Poll().keys, step.keys);
+  }
 }
 
 TEST_F(DesktopInputTest, AnActionHeldByTwoKeysGoesUpWithTheLast) {
@@ -388,9 +385,9 @@ class DesktopInputPadButtons : public DesktopInputTest, public ::testing::WithPa
 
 TEST_P(DesktopInputPadButtons, ButtonPressesItsAction) {
   Send(PadButton(4, GetParam().button, true));
-  EXPECT_EQ(Poll().keys, (std::vector<KeyInput>{{GetParam().expected, true}}));
+  EXPECT_EQ(ActionKeys(Poll().keys), (std::vector<KeyInput>{{GetParam().expected, true}}));
   Send(PadButton(4, GetParam().button, false));
-  EXPECT_EQ(Poll().keys, (std::vector<KeyInput>{{GetParam().expected, false}}));
+  EXPECT_EQ(ActionKeys(Poll().keys), (std::vector<KeyInput>{{GetParam().expected, false}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, DesktopInputPadButtons,
@@ -406,7 +403,8 @@ TEST_F(DesktopInputTest, DpadMovesLikeTheKeys) {
   const InputFrame frame = Poll();
   ASSERT_TRUE(frame.stick.has_value());
   ExpectNear(*frame.stick, {-1, 0});
-  EXPECT_TRUE(frame.keys.empty());
+  // No action key: only the menus' own.
+  EXPECT_EQ(frame.keys, (std::vector<KeyInput>{{"MenuLeft", true}}));
 }
 
 TEST_F(DesktopInputTest, UnpluggingAControllerLetsGoOfWhatItHeldOnly) {
@@ -416,7 +414,7 @@ TEST_F(DesktopInputTest, UnpluggingAControllerLetsGoOfWhatItHeldOnly) {
   Poll();
   Send(PadRemoved(4));
   const InputFrame frame = Poll();
-  EXPECT_EQ(frame.keys, (std::vector<KeyInput>{{"J", false}}));
+  EXPECT_EQ(ActionKeys(frame.keys), (std::vector<KeyInput>{{"J", false}}));
   ASSERT_TRUE(frame.stick.has_value());
   EXPECT_EQ(*frame.stick, Vec2(0, 0));
   EXPECT_EQ(input.controllerCount(), 1u);

@@ -152,6 +152,7 @@ TEST_F(TouchControlsTest, AKeyClicksTheButtonBoundToItOnlyWhileItIsInteractable)
   controls.SetSource(std::move(source));
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(ui.events.currentSelectedGameObject(), pause->gameObject()) << "the key selects it, as a tap would";
   EXPECT_TRUE(controls.HasReadyButton("Escape"));
   pause->interactable = false;
   EXPECT_FALSE(controls.HasReadyButton("Escape"));

@@ -197,6 +197,7 @@ void AudioEvents::StartVoice(Instance& instance) {
   start.length = sound.length;
   start.position = instance.position;
   instance.voice = backend_->StartVoice(start);
+  voiceStarted.Raise(start);
 }
 
 void AudioEvents::LateUpdate() {

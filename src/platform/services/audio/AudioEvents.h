@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/World.h"
 #include "platform/services/audio/AudioBackend.h"
@@ -81,6 +82,10 @@ class AudioEvents : public EngineSystem {
   bool paused() const { return paused_; }
   /// Instances playing now.
   size_t PlayingCount() const { return instances_.size(); }
+
+  /// Raised as each sound of an event starts (a new instance, or a new variant of a playing one),
+  /// with what the mixer is told; the subtitles read the voice lines from it.
+  Event<const VoiceStart&> voiceStarted;
 
   /// Ends finished instances, starts the frame's new ones and follows bus volumes.
   void LateUpdate() override;
