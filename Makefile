@@ -16,7 +16,8 @@ WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
 # `make install PREFIX=…`: the installed layout (PREFIX/games/prankhouse, PREFIX/share/prankhouse, …).
 PREFIX ?= /usr/local
 
-.PHONY: all deps build play test test-sanitize bench balance fuzz soak install package package-check clean
+.PHONY: all deps build play test screenshots test-sanitize bench balance fuzz soak install package package-check clean \
+  deps-web web play-web test-web bench-web
 
 all: build
 
@@ -37,11 +38,16 @@ play: build
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory test-web; fi
 
 test-sanitize: deps
 	@cmake --preset sanitize -DPRANKHOUSE_WERROR=$(WERROR) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The fixed gallery of views (gate, rooms, basement, an item in hand) at 1280x720 in build/screenshots/.
+screenshots: build
+	@tools/screenshots/take.sh build/screenshots
 
 bench: build
 	@cmake --build build -j $(JOBS) --target benchmarks
@@ -76,5 +82,33 @@ package-check: package
 	tests/package/package_install.sh build $$(ls build/prankhouse_*.deb | tail -n 1)
 	lintian --fail-on error $$(ls build/prankhouse_*.deb | tail -n 1)
 
+# --- The browser build (build-web/prankhouse.html) -------------------------------------------
+# Debian's emscripten finds its JavaScript tools among Debian's Node modules.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+# Port of `make play-web` (0: any free one).
+WEB_PORT ?= 8080
+
+deps-web:
+	@JOBS=$(JOBS) scripts/install-deps-web
+
+web: deps-web
+	@cmake --preset web >/dev/null
+	@cmake --build build-web -j $(JOBS)
+
+play-web: web
+	scripts/serve-web.mjs build-web $(WEB_PORT)
+
+tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+# The page in Debian's Chromium, headless: boot, a level started and walked by touch, a reload.
+test-web: web tests/web/node_modules
+	node --test tests/web/game.test.mjs
+
+# Frame times of the level tour in the page (headless Chromium): build-web/bench/web_level_tour.json.
+bench-web: web tests/web/node_modules
+	node bench/web_level_tour.mjs build-web
+
 clean:
-	rm -rf build build-dev build-debug build-sanitize build-fuzz
+	rm -rf build build-dev build-debug build-sanitize build-fuzz build-web

@@ -31,7 +31,13 @@ uniform vec3 uPointColor[POINT_LIGHTS];
 out vec4 fragColor;
 void main() {
 #if VERTEX_SHADED
-  fragColor = vec4(vShade.rgb * Vignette(), vShade.a);
+#if TEXTURED
+  // The texture scales the toned light: within the tone curve's straight middle the same.
+  vec4 shade = vShade * texture(uTexture, vUv);
+#else
+  vec4 shade = vShade;
+#endif
+  fragColor = vec4(shade.rgb * Vignette(), shade.a);
 #else
 #if TEXTURED
   vec4 base = vColor * texture(uTexture, vUv);

@@ -19,6 +19,7 @@
 #include "bot/Bot.h"
 #include "bot/BotSolution.h"
 #include "app/GameTypes.h"
+#include "core/UserPrefs.h"
 #include "app/Services.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/MenuNavigation.h"
@@ -26,7 +27,6 @@
 #include "platform/services/ads/ScriptedAdsSdk.h"
 #include "core/GameManager.h"
 #include "core/SoundState.h"
-#include "core/UserPrefs.h"
 #include "platform/services/app/QuitRequest.h"
 #include "platform/services/device/DeviceInfo.h"
 #include "platform/services/audio/AudioBackend.h"
@@ -139,7 +139,7 @@ bool Application::Start(PlatformBackends backends) {
   content_->InstallSceneProvider();
   gameReport_ = std::make_unique<GameReport>(*world_);
   engine::MenuNavigation::Get(*world_);
-  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level);
+  if (options_.level) levelLauncher_ = std::make_unique<LevelLauncher>(*world_, *gameReport_, *options_.level, options_.pressPlay);
 
   bool scriptedAds = options_.replay && recording.header.scriptedAds;
   if (options_.replay) {
@@ -278,8 +278,9 @@ bool Application::replayDiverged() const { return replay_ && replay_->diverged()
 float Application::resolutionScale() const {
   if (options_.renderScale) return static_cast<float>(*options_.renderScale);
   auto* device = world_->GetService<engine::DeviceInfo>();
-  const float quality = engine::RenderSettings::Get(*world_).resolutionScale;
-  return (device ? device->resolutionScalingFactor() : 1.0f) * quality;
+  // The device's share of its resolution (full on a desktop screen), then the player's quality.
+  const float scale = device ? device->renderScale() : 1.0f;
+  return scale * engine::RenderSettings::Get(*world_).resolutionScale;
 }
 
 bool Application::untilStateReached() const {

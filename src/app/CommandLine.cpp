@@ -112,9 +112,18 @@ const std::vector<Flag>& Flags() {
        }},
       {"--bot", nullptr, "with --level N: the autoplayer plays the level from its solution (content/bot/levelN.json)",
        [](Options& o, const std::string&) { return o.bot = true; }},
+      {"--choose-level", "N", "like --level, but leave the objective panel's play button to the player",
+       [](Options& o, const std::string& v) {
+         uint64_t n;
+         if (!ParseUnsigned(v, n) || n > 19) return false;
+         o.level = static_cast<int>(n);
+         o.pressPlay = false;
+         return true;
+       }},
       {"--offline", nullptr, "act as if the internet were not reachable",
        [](Options& o, const std::string&) { return o.offline = true; }},
-      {"--frame-time", "S", "headless: seconds of one frame, 0.0001 to 0.333 (default 1/60)",
+      {"--frame-time", "S",
+       "seconds of one game frame, 0.0001 to 0.333 (default 1/60; the desktop game runs the same fixed frames)",
        [](Options& o, const std::string& v) {
          // Longer frames would be cut to the engine's longest step, not run as asked.
          return ParsePositive(v, o.frameTime) && o.frameTime >= 1e-4 && o.frameTime <= 1.0 / 3.0 + 1e-9;

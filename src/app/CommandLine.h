@@ -34,6 +34,7 @@ struct Options {
   std::optional<std::filesystem::path> replay;  // play a recording back instead of any input
   std::optional<std::string> clock;             // the wall clock's start, an ISO UTC instant
   bool bot = false;                       // the autoplayer plays the level
+  bool pressPlay = true;                  // and press its objective panel's play button (--level)
 };
 
 struct ParseResult {

@@ -20,6 +20,8 @@
 #include "platform/walker/WalkerCameraController.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"
+#include "platform/MainLoop.h"
+#include "platform/graphics/GlProfile.h"
 #include "platform/graphics/Camera.h"
 #include "platform/services/video/VideoPlayer.h"
 #include <imgui.h>
@@ -48,9 +50,10 @@ bool DesktopRunner::OpenWindow() {
     engine::Log::Error("desktop", "SDL cannot start: ", SDL_GetError());
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  const engine::GlProfile& gl = engine::TargetGlProfile();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl.es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl.major);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.minor);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Options& o = app_.options();
@@ -79,7 +82,8 @@ bool DesktopRunner::OpenWindow() {
   fullscreen_ = fullscreen;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    engine::Log::Error("desktop", "cannot create an OpenGL 3.3 core context: ", SDL_GetError());
+    engine::Log::Error("desktop", "cannot create an OpenGL ", gl.es ? "ES " : "", gl.major, ".", gl.minor,
+                       gl.es ? "" : " core", " context: ", SDL_GetError());
     return false;
   }
   ApplyVsync();
@@ -260,33 +264,39 @@ void DesktopRunner::FollowDeviceClock() {
 
 int DesktopRunner::Run() {
   if (!OpenWindow()) return 1;
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  last_ = Clock::now();
+  return engine::RunMainLoop([this] { return Step(); }, [this] { return Finish(); });
+}
+
+bool DesktopRunner::Step() {
+  if (quit_ || app_.Done()) return false;
   const Options& o = app_.options();
-  while (!quit_ && !app_.Done()) {
-    const auto frameStart = Clock::now();
-    HandleEvents();
-    UpdateInputFrame();
-    RunGameFrames(std::chrono::duration<double>(frameStart - last).count());
-    last = frameStart;
-    UpdateListener();
-    Draw();
-    if (screenshotRequested_) {
-      screenshotRequested_ = false;
-      char stamp[32];
-      const std::time_t now = std::time(nullptr);
-      std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-      Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
-    }
-    // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
-    const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
-    if (o.screenshot && lastFrame) {
-      Screenshot(*o.screenshot);
-      quit_ = true;
-    }
-    SDL_GL_SwapWindow(window_);
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  const auto frameStart = Clock::now();
+  HandleEvents();
+  UpdateInputFrame();
+  RunGameFrames(std::chrono::duration<double>(frameStart - last_).count());
+  last_ = frameStart;
+  UpdateListener();
+  Draw();
+  if (screenshotRequested_) {
+    screenshotRequested_ = false;
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    Screenshot(app_.dataDirectory() / "screenshots" / (std::string("prankhouse-") + stamp + ".png"));
   }
+  // The screenshot is of the run's last frame (of the first one when nothing else ends the run).
+  const bool lastFrame = app_.Done() || (!o.frames && !o.seconds && !o.script && !o.replay && !o.bot);
+  if (o.screenshot && lastFrame) {
+    Screenshot(*o.screenshot);
+    quit_ = true;
+  }
+  SDL_GL_SwapWindow(window_);
+  frameMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count());
+  return true;
+}
+
+int DesktopRunner::Finish() {
   if (!frameMs_.empty()) {
     // The first frames compile shaders and upload meshes: keep them out of the statistics.
     std::vector<double> ms(frameMs_.begin() + std::min<size_t>(frameMs_.size() - 1, 3), frameMs_.end());

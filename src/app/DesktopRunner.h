@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,11 +25,16 @@ class DesktopRunner {
  public:
   explicit DesktopRunner(Application& application);
   ~DesktopRunner();
-  /// Opens the window and runs until it is closed (or --frames / --screenshot end the run).
+  /// Opens the window and runs until it is closed (or --frames / --screenshot end the run). In
+  /// a browser it returns once the frames are scheduled: the runner must outlive the call.
   int Run();
 
  private:
+  using Clock = std::chrono::steady_clock;
   bool OpenWindow();
+  /// One frame; false once the run is over.
+  bool Step();
+  int Finish();
   void HandleEvents();
   void Draw();
   void UpdateListener();
@@ -58,6 +64,7 @@ class DesktopRunner {
   bool fullscreen_ = false;
   bool screenshotRequested_ = false;
   std::vector<double> frameMs_;
+  Clock::time_point last_;
 };
 
 }  // namespace app

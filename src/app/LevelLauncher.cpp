@@ -27,7 +27,7 @@ void LevelLauncher::Update() {
       if (!manager || manager->GetCurrentGameState() != game::GameState::MainMenu) return;
       StartLevel(*manager, level_);
       engine::Log::Info("app", "starting level ", level_);
-      step_ = Step::WaitLevel;
+      step_ = pressPlay_ ? Step::WaitLevel : Step::Started;
       return;
     }
     case Step::WaitLevel: {

@@ -17,10 +17,12 @@ class GameReport;
 
 /// `--level N`: once the main menu is up, starts level N the way level selection does (the click,
 /// the level number, the `GamePlay` state) and presses
-/// the objective panel's play button once it is shown, as the player would.
+/// the objective panel's play button once it is shown, as the player would (unless `pressPlay` is
+/// false: then the player presses it).
 class LevelLauncher {
  public:
-  LevelLauncher(engine::World& world, const GameReport& game, int level) : world_(world), game_(game), level_(level) {}
+  LevelLauncher(engine::World& world, const GameReport& game, int level, bool pressPlay = true)
+      : world_(world), game_(game), level_(level), pressPlay_(pressPlay) {}
 
   /// Called after every frame.
   void Update();
@@ -32,6 +34,7 @@ class LevelLauncher {
   engine::World& world_;
   const GameReport& game_;
   int level_;
+  bool pressPlay_;
   Step step_ = Step::WaitMenu;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,9 +21,12 @@ class ItemManager : public SingeltonBase<ItemManager> {
 
   /// The first entry of this kind, or null (logged once per kind) when there is none.
   const ItemsBO* GetItem(ItemType item) const;
-  /// The first entry of the kind with this exact, case-sensitive name; null (logged once per name)
-  /// for a name that is no item kind.
+  /// The first entry of the kind an object of this name is (see KindOf); null (logged once per
+  /// name) for a name that is no item kind.
   const ItemsBO* GetItem(std::string_view item) const;
+  /// The item kind of a scene object's name: the kind of that exact, case-sensitive name, else of
+  /// the name without a copy's number ("BearTrap2", "BearTrap (1)", "BearTrap_3").
+  static std::optional<ItemType> KindOf(std::string_view name);
 
  private:
   // What was already reported, so that a lookup repeated every frame logs once.

@@ -1,6 +1,6 @@
 #include "economy/ItemPurchase.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <string>
 
 #include "core/GameManager.h"
@@ -27,7 +27,7 @@ std::string ItemPurchase::UserLabelText() const {
   const int32_t count = UserPrefs::GetDataInfo(engine::EnumName(inGameStore.itemType));
   if (count != 0) return isUse ? "SELECTED" : "SELECT";
   char price[32];
-  const auto result = std::to_chars(price, price + sizeof price, inGameStore.price);
+  const auto result = engine::ToChars(price, price + sizeof price, inGameStore.price);
   return std::string(price, result.ptr) + " COINS";
 }
 

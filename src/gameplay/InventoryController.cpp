@@ -177,7 +177,9 @@ bool InventoryController::isContainInAssignedItem(const std::string& ItemName) c
 
 void InventoryController::AddItem(engine::GameObject* item) {
   if (!item) return;
-  const std::string name = item->name();
+  // A scene copy of a kind ("BearTrap2") is carried, counted and shown as its kind.
+  const auto itemKind = ItemManager::KindOf(item->name());
+  const std::string name = itemKind ? std::string(engine::EnumName(*itemKind)) : item->name();
   if (isContainInAssignedItem(name)) {
     UserPrefs::UpdateData(name, 1, false);
     // One model per kind: a second object of a carried kind goes, the carried model stays.
@@ -206,8 +208,7 @@ void InventoryController::AddItem(engine::GameObject* item) {
     }
   }
   UserPrefs::UpdateData(name, 1, false);
-  const ItemsBO* entry = ItemManager::Instance(world())->GetItem(name);
-  const std::string kind = entry ? std::string(engine::EnumName(entry->item)) : name;
+  const std::string& kind = name;
   assignedItem.push_back(kind);
   ShowPicture(GetInventoryCount() - 1, kind);
   if (engine::GameObject* existing = ModelNamed(kind, item)) {

@@ -1,6 +1,6 @@
 #include "gameplay/MissionObjects.h"
 
-#include <algorithm>
+#include "platform/Ranges.h"
 
 #include "core/UserPrefs.h"
 #include "platform/GameObject.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void MissionObjects::Start() {
-  const bool target = std::ranges::find(isLevels, UserPrefs::player.CurrentLevel) != isLevels.end();
+  const bool target = engine::ranges::find(isLevels, UserPrefs::player.CurrentLevel) != isLevels.end();
   gameObject()->SetTag(target ? "MissionObject" : "Untagged");
 }
 

@@ -97,6 +97,17 @@ struct Context {
   engine::GameObject* object;    // the object in sight of an operation, if any
 };
 
+/// A bottle taken from the world leaves it and the sight, so pressing use again finds nothing;
+/// false when it was taken already.
+bool CollectBottle(const Context& c) {
+  if (!c.object) return true;
+  if (!c.object->activeInHierarchy()) return false;
+  c.object->SetActive(false);
+  if (c.panel && c.panel->playerController && c.panel->playerController->objectInSight.Get() == c.object)
+    c.panel->playerController->objectInSight = nullptr;
+  return true;
+}
+
 struct Rule;
 using Condition = std::function<bool(const Context&, const Rule&)>;
 using Action = std::function<void(const Context&, const Rule&)>;
@@ -345,16 +356,20 @@ const std::vector<Rule>& NamedObjectRules() {
                      FailLevel(*c.panel);
                    }
                  }});
-    r.push_back({"an energy bottle adds one energy",
+    r.push_back({"an energy bottle adds one energy and is gone",
                  {},
                  {},
                  [](const Context& c, const Rule&) { return c.name == "EnergyDrink"; },
-                 [](const Context&, const Rule&) { UserPrefs::UpdateEnergy(1, false, false); }});
-    r.push_back({"a hint bottle adds one hint",
+                 [](const Context& c, const Rule&) {
+                   if (CollectBottle(c)) UserPrefs::UpdateEnergy(1, false, false);
+                 }});
+    r.push_back({"a hint bottle adds one hint and is gone",
                  {},
                  {},
                  [](const Context& c, const Rule&) { return c.name == "HintCollect"; },
-                 [](const Context&, const Rule&) { UserPrefs::UpdateHint(1, false, false); }});
+                 [](const Context& c, const Rule&) {
+                   if (CollectBottle(c)) UserPrefs::UpdateHint(1, false, false);
+                 }});
     r.push_back({"the circuit switched off is a step of the levels with electric parts",
                  {{"ChristmasTreeLevel", "TaskOneCompleted"}, {"ReverseReaction", "TaskOneCompleted"},
                   {"ChimneyBlastLevel", "TaskTwoCompleted"}, {"TemperCarEngineLevel", "TaskOneCompleted"}},

@@ -1,6 +1,6 @@
 #include "hud/ObjectivePanel.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cmath>
 #include <string>
 
@@ -33,7 +33,7 @@ const LevelBO* CurrentLevel(engine::World& world) {
 
 std::string PriceText(float price) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, price);
+  const auto result = engine::ToChars(text, text + sizeof text, price);
   return std::string(text, result.ptr);
 }
 

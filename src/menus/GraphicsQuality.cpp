@@ -10,7 +10,7 @@ QualityLook LookOf(Quality quality) {
     case Quality::Low: return {0.6f, false};
     case Quality::Med: break;
   }
-  return {0.8f, true};
+  return {1.0f, false};
 }
 
 void ApplyQuality(engine::World& world, Quality quality) {

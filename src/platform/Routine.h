@@ -1,7 +1,7 @@
 #pragma once
 // Timed routines as C++20 coroutines. A component starts one with StartCoroutine; inside,
 // `co_await` one of the waits below, or another Routine to run it to its end first.
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -14,17 +14,17 @@ struct RoutineTask;
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   struct promise_type {
     RoutineTask* task = nullptr;
-    std::coroutine_handle<> parent;
+    co::coroutine_handle<> parent;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle h) noexcept;
+      co::coroutine_handle<> await_suspend(Handle h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -53,7 +53,7 @@ class Routine {
 
   // Awaiting a routine runs it inside the awaiting one; the awaiting one goes on when it ends.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+  co::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
   void await_resume() const noexcept {}
 
  private:

@@ -18,7 +18,7 @@ constexpr double kTimeSlack = 1e-7;
 
 // --- Routine promise ------------------------------------------------------------------
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+co::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   // A stopped chain (it threw, or stopped itself) does not go back into its callers.
   if (p.parent && !(p.task && p.task->cancelled)) {
@@ -26,7 +26,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handl
     return p.parent;
   }
   if (p.task) p.task->finished = true;
-  return std::noop_coroutine();
+  return co::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -41,7 +41,7 @@ void Routine::promise_type::unhandled_exception() {
   if (task) task->cancelled = true;
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
+co::coroutine_handle<> Routine::await_suspend(Handle awaiting) noexcept {
   promise_type& child = handle_.promise();
   child.task = awaiting.promise().task;
   child.parent = awaiting;

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,8 +17,8 @@ class Time;
 struct RoutineTask {
   uint64_t id = 0;
   Component* owner = nullptr;
-  std::coroutine_handle<> root;                 // owned; nested routines are owned by their callers
-  std::vector<std::coroutine_handle<>> stack;   // back() is the routine that runs next
+  co::coroutine_handle<> root;                 // owned; nested routines are owned by their callers
+  std::vector<co::coroutine_handle<>> stack;   // back() is the routine that runs next
   WaitRequest wait;
   double wakeAt = 0;
   uint64_t suspendedFrame = 0;

@@ -16,4 +16,11 @@ unsigned BoxSidesToward(const Mat4& model, const Vec3& eye) {
   return sides;
 }
 
+Vec2 WorldUv(const Vec3& position, const Vec3& normal, float tiling) {
+  const Vec3 a = glm::abs(normal);
+  const int across = a.x >= a.y && a.x >= a.z ? 0 : (a.y >= a.z ? 1 : 2);
+  const int u = across == 0 ? 2 : 0, v = across == 1 ? 2 : 1;
+  return Vec2(position[u], -position[v]) / tiling;
+}
+
 }  // namespace engine

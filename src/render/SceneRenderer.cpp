@@ -102,6 +102,14 @@ bool SceneRenderer::Init() {
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);  // one level: no mipmaps to ask for
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Magenta and black squares, unmistakable on any surface.
+  std::array<uint32_t, 64> checker{};
+  for (size_t i = 0; i < checker.size(); ++i) checker[i] = ((i % 8) / 2 + (i / 8) / 2) % 2 ? 0xFF000000u : 0xFFFF00FFu;
+  gl::GenTextures(1, &missingTexture_);
+  gl::BindTexture(GL_TEXTURE_2D, missingTexture_);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 8, 8, 0, GL_RGBA, GL_UNSIGNED_BYTE, checker.data());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::GenBuffers(1, &instanceBuffer_);
   gl::GenVertexArrays(1, &quadGeometry_.vao);
   gl::BindVertexArray(quadGeometry_.vao);
@@ -235,14 +243,17 @@ GLuint SceneRenderer::Texture(const std::string& name) {
   unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
   GLuint tex = 0;
   if (!pixels) {
-    Log::Warning("render", "texture \"", name, "\" cannot be loaded from ", path);
-    tex = whiteTexture_;
+    // Logged once: the name is remembered with the checker that stands in for it.
+    Log::Warning("render", "texture \"", name, "\" cannot be loaded from ", path, "; drawn as a checker");
+    tex = missingTexture_;
   } else {
     gl::GenTextures(1, &tex);
     gl::BindTexture(GL_TEXTURE_2D, tex);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     gl::GenerateMipmap(GL_TEXTURE_2D);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // Bilinear within the nearer mip level: trilinear blending costs the software rasteriser a
+    // tenth of the frame, for a seam between levels that the textures' noise hides.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     stbi_image_free(pixels);
   }
@@ -295,7 +306,8 @@ void SceneRenderer::Collect(World& world) {
         const Material& m = r->material;
         items_.push_back({mesh, Texture(m.texture), m.transparent || m.color.a < 0.999f,
                           {model, {m.color.r, m.color.g, m.color.b, m.color.a}, {m.emissive.r, m.emissive.g, m.emissive.b, 1}},
-                          Vec3(model[3]), mesh->radius * MaxScale(model)});
+                          Vec3(model[3]), mesh->radius * MaxScale(model), m.tiling,
+                          r->light.empty() || r->shape != PrimitiveShape::Box ? nullptr : &r->light});
       } else if (auto* l = dynamic_cast<Light*>(c.get())) {
         const Vec3 colour = Vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
         switch (l->type) {
@@ -347,20 +359,61 @@ void SceneRenderer::DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first,
   ++stats_.drawCalls;
 }
 
-size_t SceneRenderer::AddBoxSides(const Instance& instance, const Vec3& eye) {
+size_t SceneRenderer::AddBoxSides(const Instance& instance, float tiling, bool lit, const std::vector<float>* light,
+                                  const Vec3& eye) {
   // Only the sides toward the eye: the rasteriser would drop the others, but only after
   // transforming them.
   const Mat4& m = instance.model;
   const unsigned sides = BoxSidesToward(m, eye);
   const MeshData& box = boxData_;
+  // Where each side's baked shades start; a bake that does not fit six sides is left out.
+  std::array<size_t, 6> baked{};
+  if (light) {
+    size_t at = 0;
+    for (size_t face = 0; face < 6 && light; ++face) {
+      if (at + 2 > light->size()) {
+        light = nullptr;
+        break;
+      }
+      const auto cellsAcross = static_cast<size_t>((*light)[at]), cellsUp = static_cast<size_t>((*light)[at + 1]);
+      baked[face] = at;
+      at += 2 + (cellsAcross + 1) * (cellsUp + 1);
+      if (cellsAcross < 1 || cellsUp < 1 || at > light->size()) light = nullptr;
+    }
+  }
   size_t added = 0;
   for (size_t face = 0; face < 6; ++face) {
     if (!(sides & (1u << face))) continue;
     const Vec3 normal = glm::normalize(glm::mat3(m) * box.vertices[face * 4].normal);
-    for (size_t v = face * 4; v < face * 4 + 4; ++v)
-      quads_.push_back({Vec3(m * Vec4(box.vertices[v].position, 1)), normal, box.vertices[v].uv, instance.color,
-                        instance.emissive});
-    ++added;
+    const Vertex* corner = &box.vertices[face * 4];
+    std::array<Vec3, 4> world;
+    for (size_t k = 0; k < 4; ++k) world[k] = Vec3(m * Vec4(corner[k].position, 1));
+    // A lit side is cut into cells about a light's falloff apart: its lights are shaded per
+    // vertex, and a wide floor's middle must not take only the light of its corners.
+    const auto cells = [&](const Vec3& edge) {
+      return lit ? std::clamp(static_cast<int>(std::ceil(glm::length(edge) / kLitCell)), 1, kMaxLitCells) : 1;
+    };
+    // A baked side comes in the cells of its bake, each corner darkened by its shade.
+    const float* shades = light ? light->data() + baked[face] + 2 : nullptr;
+    const int across = shades ? static_cast<int>(shades[-2]) : cells(world[1] - world[0]);
+    const int up = shades ? static_cast<int>(shades[-1]) : cells(world[3] - world[0]);
+    const auto at = [&](int i, int j) {
+      const float s = static_cast<float>(i) / static_cast<float>(across), t = static_cast<float>(j) / static_cast<float>(up);
+      const Vec3 p = glm::mix(glm::mix(world[0], world[1], s), glm::mix(world[3], world[2], s), t);
+      const Vec2 uv = tiling > 0 ? WorldUv(p, normal, tiling)
+                                 : glm::mix(glm::mix(corner[0].uv, corner[1].uv, s), glm::mix(corner[3].uv, corner[2].uv, s), t);
+      Vec4 color = instance.color;
+      if (shades) color = Vec4(Vec3(color) * shades[j * (across + 1) + i], color.w);
+      quads_.push_back({p, normal, uv, color, instance.emissive});
+    };
+    for (int j = 0; j < up; ++j)
+      for (int i = 0; i < across; ++i) {
+        at(i, j);
+        at(i + 1, j);
+        at(i + 1, j + 1);
+        at(i, j + 1);
+        ++added;
+      }
   }
   return added;
 }
@@ -440,7 +493,10 @@ void SceneRenderer::Cull(const std::array<Vec4, 6>& planes, const Vec3& eye) {
       continue;
     }
     ++stats_.drawn;
-    const float distance = glm::length(item.centre - eye);
+    float distance = glm::length(item.centre - eye);
+    // Something round the eye that light does not change (the sky) is the backdrop: drawn after
+    // everything else, only where nothing covers it.
+    if (distance < item.radius && Vec3(item.instance.color) == Vec3(0)) distance += 2 * item.radius;
     const bool merged = !item.transparent && item.mesh == &primitives_[0];
     (item.transparent ? transparent_ : opaque_).push_back({&item, 0, distance, merged});
   }
@@ -459,12 +515,16 @@ void SceneRenderer::ChooseLights(const Vec3& eye) {
   // the light's range).
   for (std::vector<Visible>* visible : {&opaque_, &transparent_}) {
     for (Visible& v : *visible) {
+      // A black surface shows only its emission (a sky): light changes nothing on it.
+      if (Vec3(v.item->instance.color) == Vec3(0)) continue;
       for (size_t i = 0; i < viewLights_.size(); ++i) {
         const float range = viewLights_[i].first.w;
         const float reach = v.item->radius + range;
         const Vec3 d = Vec3(viewLights_[i].first) - v.item->centre;
         if (glm::dot(d, d) >= reach * reach) continue;
-        v.lights |= 1u << (v.item->radius <= kVertexLitShare * range ? i + kMaxPointLights : i);
+        // Merged boxes are cut into cells fine enough to take every light per vertex.
+        const bool perVertex = v.merged || v.item->radius <= kVertexLitShare * range;
+        v.lights |= 1u << (perVertex ? i + kMaxPointLights : i);
       }
     }
   }
@@ -497,7 +557,7 @@ void SceneRenderer::Batch(const Vec3& eye) {
         ++runs.back().count;
         upload_.push_back(v.item->instance);
       } else {
-        runs.back().count += AddBoxSides(v.item->instance, eye);
+        runs.back().count += AddBoxSides(v.item->instance, v.item->tiling, v.lights != 0, v.item->light, eye);
       }
     }
     if (merge) std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.nearest < b.nearest; });

@@ -85,7 +85,10 @@ class SceneRenderer {
   void DrawBatch(const GpuMesh& mesh, GLuint texture, size_t first, size_t count);
   /// Opaque boxes are merged on the CPU into one world-space vertex buffer per camera: the
   /// software rasteriser pays per instance, and a box has only four vertices per side.
-  size_t AddBoxSides(const Instance& instance, const Vec3& eye);
+  size_t AddBoxSides(const Instance& instance, float tiling, bool lit, const std::vector<float>* light, const Vec3& eye);
+  // Metres between the vertices of a lit box side, and the most cells along one of its edges.
+  static constexpr float kLitCell = 1.5f;
+  static constexpr int kMaxLitCells = 24;
   void UploadQuads();
   void DrawQuads(GLuint texture, size_t firstQuad, size_t quads);
   struct LitProgram {
@@ -111,6 +114,7 @@ class SceneRenderer {
   std::unordered_map<std::string, GpuMesh> meshes_;
   std::unordered_map<std::string, GLuint> textures_;
   GLuint whiteTexture_ = 0;
+  GLuint missingTexture_ = 0;  // a checker, drawn where a named texture cannot be loaded
   GLuint instanceBuffer_ = 0;
   RenderTarget scene_;
   std::unordered_map<std::string, RenderTarget> targets_;
@@ -129,6 +133,8 @@ class SceneRenderer {
     Instance instance;
     Vec3 centre;
     float radius;
+    float tiling;  // of the texture in world space, 0: the box's own coordinates
+    const std::vector<float>* light;  // the box's baked light, or null
   };
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;

@@ -7,22 +7,17 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/graphics/GlProfile.h"
 
 namespace engine {
 
 namespace {
 
-#if defined(__ANDROID__) || defined(__APPLE__) && TARGET_OS_IPHONE
-constexpr const char* kHeader = "#version 300 es\nprecision highp float;\n";
-#else
-constexpr const char* kHeader = "#version 330 core\n";
-#endif
-
 GLuint Compile(std::string_view name, GLenum kind, std::span<const ShaderPart> parts) {
   const GLuint s = gl::CreateShader(kind);
   // Each part restarts the line count under its own source number, so that the driver's
   // messages can be traced back to a file and a line.
-  std::string full = kHeader;
+  std::string full = TargetGlProfile().shaderHeader;
   for (size_t i = 0; i < parts.size(); ++i) {
     full += "#line 1 " + std::to_string(i) + "\n" + parts[i].text;
     if (!parts[i].text.empty() && parts[i].text.back() != '\n') full += '\n';

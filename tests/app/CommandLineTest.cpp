@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlagKind) {
   const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--report=-", "--seed", "42", "--seconds",
                                           "2.5", "--scene", "MainMenu", "--log-level", "debug", "--windowed",
-                                          "800x600", "--strict-content"});
+                                          "800x600", "--strict-content", "--frame-time", "0.02"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 60u);
@@ -20,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryFlagKind) {
   EXPECT_EQ(r.options.windowWidth, 800);
   EXPECT_EQ(r.options.windowHeight, 600);
   EXPECT_TRUE(r.options.strictContent);
+  EXPECT_DOUBLE_EQ(r.options.frameTime, 0.02);
 }
 
 TEST(CommandLineTest, RecordingFlags) {
@@ -90,6 +91,7 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
       {{"--level", "7", "--replay", "run.rec"}, "cannot be used with --level"},
       {{"--replay", "run.rec", "--script", "a.script"}, "cannot be used with --script"},
       {{"--replay", "run.rec", "--clock", "2027-01-01T12:00:00Z"}, "cannot be used with --clock"},
+      {{"--choose-level", "20"}, "bad value for --choose-level"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -97,11 +99,30 @@ TEST(CommandLineTest, RefusesBadCommandLines) {
   }
 }
 
+TEST(CommandLineTest, ChoosingALevelLeavesItsPlayButtonToThePlayer) {
+  struct Case {
+    std::vector<std::string> args;
+    int level;
+    bool pressPlay;
+  };
+  const Case cases[] = {
+      {{"--level", "4"}, 4, true},
+      {{"--choose-level", "1"}, 1, false},
+      {{"--level", "4", "--choose-level", "0"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    ASSERT_EQ(r.error, "") << c.args[0];
+    EXPECT_EQ(r.options.level, c.level) << c.args[0];
+    EXPECT_EQ(r.options.pressPlay, c.pressPlay) << c.args[0];
+  }
+}
+
 TEST(CommandLineTest, UsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--headless", "--realtime", "--scene", "--frames", "--seconds", "--report", "--seed",
                            "--data-dir", "--log-level", "--help", "--version", "--screenshot", "--windowed", "--record",
-                           "--replay", "--clock"})
+                           "--replay", "--clock", "--choose-level"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -1,7 +1,8 @@
 // Checks a screenshot of the desktop test scene: the picture is not blank, and the title label
 // drew (bright text pixels on the dark title panel in the top-left corner). With --video R,G,B it
 // checks a screenshot of a playing 4:3 clip of that one colour instead: the clip fills the
-// screen's height in the middle, with black bars at the sides.
+// screen's height in the middle, with black bars at the sides. With --checker it checks that the
+// middle of the screen shows the missing-texture checker: magenta and black squares.
 #include <stb/stb_image.h>
 
 #include <cmath>
@@ -41,12 +42,30 @@ int CheckVideo(const unsigned char* px, int w, int h, const char* colour) {
   return 0;
 }
 
+int CheckChecker(const unsigned char* px, int w, int h) {
+  int magenta = 0, black = 0, total = 0;
+  for (int y = h / 3; y < h * 2 / 3; ++y)
+    for (int x = w / 3; x < w * 2 / 3; ++x) {
+      const unsigned char* p = px + (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+      if (p[0] > 200 && p[1] < 50 && p[2] > 200) ++magenta;
+      if (p[0] < 40 && p[1] < 40 && p[2] < 40) ++black;
+      ++total;
+    }
+  std::printf("smoke_check: %dx%d, middle %d magenta / %d black of %d pixels\n", w, h, magenta, black, total);
+  if (magenta * 5 < total || black * 5 < total) {
+    std::fprintf(stderr, "smoke_check: no magenta and black checker in the middle of the screen\n");
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool video = argc == 4 && std::string(argv[2]) == "--video";
-  if (argc != 2 && !video) {
-    std::fprintf(stderr, "usage: smoke_check FILE.png [--video R,G,B]\n");
+  const bool checker = argc == 3 && std::string(argv[2]) == "--checker";
+  if (argc != 2 && !video && !checker) {
+    std::fprintf(stderr, "usage: smoke_check FILE.png [--video R,G,B | --checker]\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -57,6 +76,11 @@ int main(int argc, char** argv) {
   }
   if (video) {
     const int rc = CheckVideo(px, w, h, argv[3]);
+    stbi_image_free(px);
+    return rc;
+  }
+  if (checker) {
+    const int rc = CheckChecker(px, w, h);
     stbi_image_free(px);
     return rc;
   }

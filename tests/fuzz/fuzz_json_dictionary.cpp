@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a JSON dictionary, writes back what it read, and reads that again:
 // the second read must give the same keys and values.
 #include <bit>
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,7 +22,7 @@ void Require(bool condition) {
 
 template <class Number>
 bool ParseWhole(std::string_view text, Number& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = engine::FromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -13,7 +15,9 @@
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
+#include "platform/anim/ClipLibrary.h"
 #include "platform/anim/ClipPlayer.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/nav/NavMeshBuildSettings.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -21,7 +25,9 @@
 #include "platform/nav/NavMeshPath.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavMeshSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/walker/CharacterWalker.h"
 
@@ -278,6 +284,113 @@ TEST_F(HouseContentTest, OpeningTheFountainDropsThePlayerDownTheShaftOntoTheBase
   const engine::RaycastHit* floor = Below(player->transform()->position());
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->gameObject->tag(), "Basement");
+}
+
+/// Width and height from a PNG's header; {0, 0} for a file that is not one.
+std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char head[24] = {};
+  if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[1] != 'P' || head[2] != 'N' || head[3] != 'G')
+    return {0, 0};
+  auto word = [&](int at) {
+    return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 | head[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+TEST_F(HouseContentTest, EveryTextureTheHouseNamesIsASmallTileAndAllFitTheTextureBudget) {
+  std::set<std::string> textures;
+  int tiled = 0;
+  world.Walk(true, [&](engine::GameObject& o) {
+    if (auto* r = o.GetComponent<engine::MeshRenderer>(); r && !r->material.texture.empty()) {
+      textures.insert(r->material.texture);
+      if (r->material.tiling > 0) ++tiled;
+    }
+    return false;
+  });
+  EXPECT_GT(tiled, 100) << "walls and floors carry world-scaled textures";
+  const std::filesystem::path root = engine::ClipLibrary::ContentRoot() / "textures";
+  double bytes = 0;
+  for (const std::string& name : textures) {
+    SCOPED_TRACE(name);
+    const auto [w, h] = PngSize(root / name);
+    ASSERT_GT(w, 0u) << "not a PNG in content/textures";
+    // Tiles repeat and are mip-mapped: sides of a power of two, small enough for git.
+    EXPECT_EQ(w & (w - 1), 0u);
+    EXPECT_EQ(h & (h - 1), 0u);
+    EXPECT_LE(std::max(w, h), 256u);
+    bytes += 4.0 * w * h * 4 / 3;  // RGBA with its mip chain
+  }
+  EXPECT_LE(bytes, 64.0 * 1024 * 1024);
+}
+
+struct Bounds {
+  engine::Vec3 min{1e9f}, max{-1e9f};
+  void Add(const engine::Vec3& p) {
+    min = glm::min(min, p);
+    max = glm::max(max, p);
+  }
+  /// How far the two overlap along each axis (negative: the gap between them).
+  engine::Vec3 Overlap(const Bounds& o) const { return glm::min(max, o.max) - glm::max(min, o.min); }
+};
+
+/// The boxes a merged static collider was built from: eight corners each.
+std::vector<Bounds> MergedBoxes(const engine::GameObject& o) {
+  std::vector<Bounds> boxes;
+  const auto* mesh = o.GetComponent<engine::MeshCollider>();
+  if (!mesh) return boxes;
+  for (size_t i = 0; i + 8 <= mesh->vertices().size(); i += 8) {
+    Bounds b;
+    for (size_t k = i; k < i + 8; ++k) b.Add(mesh->vertices()[k]);
+    boxes.push_back(b);
+  }
+  return boxes;
+}
+
+TEST_F(HouseContentTest, EverySolidPropRestsOnOrHangsFromASurfaceAndNoTwoOverlap) {
+  constexpr float kTolerance = 0.03f;
+  ASSERT_EQ(Named("Structure_Furniture").size(), 1u);
+  ASSERT_EQ(Named("Structure_Walls").size(), 1u);
+  const std::vector<Bounds> props = MergedBoxes(*Named("Structure_Furniture")[0]);
+  std::vector<Bounds> surfaces = MergedBoxes(*Named("Structure_Walls")[0]);
+  ASSERT_GT(props.size(), 30u);
+  // The floors: every slab collider of the surface groups, in the world.
+  world.Walk(true, [&](engine::GameObject& o) {
+    const auto* box = o.GetComponent<engine::BoxCollider>();
+    const engine::Transform* parent = o.transform()->parent();
+    if (!box || box->isTrigger() || !parent || parent->gameObject()->name().rfind("Surface_", 0) != 0) return false;
+    Bounds b;
+    const engine::Mat4& m = o.transform()->localToWorldMatrix();
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f}) b.Add(engine::Vec3(m * engine::Vec4(box->center() + box->size() * engine::Vec3(x, y, z), 1)));
+    surfaces.push_back(b);
+    return false;
+  });
+  auto describe = [](const Bounds& b) {
+    return "box from (" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + ", " + std::to_string(b.min.z) +
+           ") to (" + std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + ", " + std::to_string(b.max.z) + ")";
+  };
+  for (size_t i = 0; i < props.size(); ++i) {
+    const Bounds& p = props[i];
+    bool held = false;
+    auto holds = [&](const Bounds& s) {
+      const engine::Vec3 o = p.Overlap(s);
+      // Standing on its top, or against its side (hung on a wall, set into a corner).
+      const bool onTop = std::abs(p.min.y - s.max.y) <= kTolerance && o.x > kTolerance && o.z > kTolerance;
+      const bool beside = o.y > kTolerance && ((o.x > -kTolerance && o.x <= kTolerance && o.z > kTolerance) ||
+                                               (o.z > -kTolerance && o.z <= kTolerance && o.x > kTolerance));
+      return onTop || beside;
+    };
+    for (const Bounds& s : surfaces) held = held || holds(s);
+    for (size_t j = 0; j < props.size() && !held; ++j) held = j != i && holds(props[j]);
+    EXPECT_TRUE(held) << "a prop floats: " << describe(p);
+    for (size_t j = i + 1; j < props.size(); ++j) {
+      const engine::Vec3 o = p.Overlap(props[j]);
+      EXPECT_FALSE(o.x > kTolerance && o.y > kTolerance && o.z > kTolerance)
+          << "two props overlap: " << describe(p) << " and " << describe(props[j]);
+    }
+  }
 }
 
 TEST_F(HouseContentTest, TheBakedNavmeshIsTheOneTheHouseBuildsToday) {

@@ -19,6 +19,7 @@
 #include "hud/MenuManager.h"
 #include "platform/EngineTypes.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/anim/Animator.h"
@@ -306,6 +307,37 @@ TEST_F(InventoryControllerTest, ASecondObjectOfACarriedKindIsCountedAndMerged) {
   EXPECT_EQ(inventory->objectInHand.Get(), hammer);
   EXPECT_TRUE(hammer->activeSelf());
   EXPECT_TRUE(player->objectInHand);
+}
+
+TEST_F(InventoryControllerTest, SceneCopiesOfAKindAreCarriedAsTheirKind) {
+  const struct {
+    const char* copy;
+    int counted;  // what the profile counts of it afterwards (a level's own items are not counted)
+  } cases[] = {{"BearTrap2", 1}, {"Saw (1)", 1}, {"H2SO42", 0}};
+  for (const auto& [copy, counted] : cases) {
+    SCOPED_TRACE(copy);
+    inventory->assignedItem.clear();
+    const std::string kind(engine::EnumName(*ItemManager::KindOf(copy)));
+    engine::Log::Capture log;
+    engine::GameObject* item = Item(kind);
+    item->SetName(copy);
+    inventory->objectInHand = item;
+    item->transform()->SetParent(player->inventoryTransform.Get());
+    player->objectInHand = true;
+    inventory->AddItem(item);
+    Advance(0.3);
+    EXPECT_EQ(inventory->assignedItem, (Names{kind}));
+    EXPECT_EQ(inventory->SlotPicture(0), PictureOf(kind));
+    EXPECT_EQ(Count(kind), counted);
+    EXPECT_EQ(inventory->objectInHand.Get(), Model(kind));
+    EXPECT_FALSE(log.Contains("Item Not Found"));
+  }
+  EXPECT_EQ(ItemManager::KindOf("BearTrap2"), ItemType::BearTrap);
+  EXPECT_EQ(ItemManager::KindOf("H2SO4"), ItemType::H2SO4);
+  EXPECT_EQ(ItemManager::KindOf("Hammer_3"), ItemType::Hammer);
+  EXPECT_EQ(ItemManager::KindOf("Bear"), std::nullopt);
+  EXPECT_EQ(ItemManager::KindOf("42"), std::nullopt);
+  EXPECT_EQ(ItemManager::KindOf("Sawdust (2)"), std::nullopt);
 }
 
 class InventoryStoreEventsTest : public InventoryControllerTest {

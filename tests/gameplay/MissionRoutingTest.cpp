@@ -340,12 +340,17 @@ TEST_F(MissionRoutingTest, TheDoorBellIsHeardByTheScientistInEveryLevel) {
   EXPECT_TRUE(script->calls.empty());
 }
 
-TEST_F(MissionRoutingTest, EnergyAndHintBottlesAddOneUnitEach) {
+TEST_F(MissionRoutingTest, EnergyAndHintBottlesAddOneUnitEachAndAreGone) {
   for (const char* name : {"EnergyDrink", "HintCollect"}) {
+    SCOPED_TRACE(name);
     engine::GameObject* bottle = Thing(name);
     bottle->AddComponent<InteractableObjects>()->animationObject = AnimationObject::Switch;
-    LookAt(bottle);
-    Press(engine::TouchControls::kUse);
+    // Pressed five times, even with the taken bottle still named as in sight.
+    for (int press = 0; press < 5; ++press) {
+      LookAt(bottle);
+      Press(engine::TouchControls::kUse);
+    }
+    EXPECT_FALSE(bottle->activeSelf());
   }
   EXPECT_EQ(UserPrefs::player.Energy, 1);
   EXPECT_EQ(UserPrefs::player.Hint, 1);

@@ -104,7 +104,7 @@ TEST_F(SettingsTest, TheQualityIsStoredShownAndDrivesTheRenderer) {
     bool effects;
   } cases[] = {{&Settings::lowBtn, Quality::Low, 0.6f, false},
                {&Settings::highBtn, Quality::High, 1.0f, true},
-               {&Settings::medBtn, Quality::Med, 0.8f, true}};
+               {&Settings::medBtn, Quality::Med, 1.0f, false}};
   settings->SetPanel(Settings::SettingPanel::Graphics, false);
   const engine::RenderSettings& render = engine::RenderSettings::Get(world());
   for (const auto& c : cases) {

@@ -57,5 +57,29 @@ TEST(BoxSidesToward, MatchesTheWindingOfTheBuiltBox) {
   }
 }
 
+TEST(WorldUv, BoxesSideBySideContinueOnePatternAtTheWorldsScale) {
+  const struct {
+    const char* side;
+    Vec3 normal;
+    Vec3 a, b;   // two points on that side
+    Vec2 step;   // their difference in repeats at 2 m a repeat
+  } cases[] = {
+      {"floor", {0, 1, 0}, {1, 0, 1}, {3, 0, 5}, {1, -2}},
+      {"wall facing z", {0, 0, -1}, {1, 1, 7}, {2, 3, 7}, {0.5f, -1}},
+      {"wall facing x", {1, 0, 0}, {4, 1, 2}, {4, 2, 6}, {2, -0.5f}},
+      {"a side turned a little off x", {0.9f, 0, 0.3f}, {0, 0, 0}, {0, 2, 2}, {1, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.side);
+    const Vec2 d = WorldUv(c.b, c.normal, 2) - WorldUv(c.a, c.normal, 2);
+    EXPECT_NEAR(d.x, c.step.x, 1e-5);
+    EXPECT_NEAR(d.y, c.step.y, 1e-5);
+  }
+  // The seam of two boxes meeting at x = 1: the same point has the same coordinates on both.
+  const Mat4 left = Place({0.5f, 0, 0}, 0, {1, 0.2f, 1}), right = Place({2, 0, 0}, 0, {2, 0.2f, 1});
+  const Vec3 seamLeft = Vec3(left * Vec4(0.5f, 0.5f, 0.5f, 1)), seamRight = Vec3(right * Vec4(-0.5f, 0.5f, 0.5f, 1));
+  EXPECT_EQ(WorldUv(seamLeft, {0, 1, 0}, 1.5f), WorldUv(seamRight, {0, 1, 0}, 1.5f));
+}
+
 }  // namespace
 }  // namespace engine

@@ -151,5 +151,24 @@ TEST_F(DevicePerformanceTest, ResolutionScaleFollowsTheGroup) {
   }
 }
 
+TEST_F(DevicePerformanceTest, TheFactorScalesATargetDensitySoADesktopDrawsAtFullResolution) {
+  EstimateDevicePerformance::Reset();
+  SetScreenDPIBasedOnDeviceGroup::SetFixedDPIScaleValuesAccordingToQualitySettings(world);  // LowEnd: 0.5
+  const struct {
+    float dpi;
+    float scale;
+  } cases[] = {
+      {96, 1.0f},                                                  // a desktop monitor
+      {163, 1.0f},                                                 // exactly the scaled density
+      {326, 0.5f},                                                 // a phone at the target density
+      {460, 0.5f * engine::DeviceInfo::kTargetDpi / 460},          // a denser phone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    device->SetScreenDpi(c.dpi);
+    EXPECT_FLOAT_EQ(device->renderScale(), c.scale);
+  }
+}
+
 }  // namespace
 }  // namespace game

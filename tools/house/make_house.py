@@ -86,8 +86,14 @@ def obj(name, pos=None, rot=None, scale=None, components=(), children=(), tag=No
     return o
 
 
-def mat(color, emissive=None, transparent=False):
+def mat(color, emissive=None, transparent=False, texture=None):
     m = {"color": color}
+    if texture:
+        # The texture carries the material's colour; the room's colour tints it lightly.
+        name, tiling, lift = texture
+        m["color"] = lighten(color, lift)
+        m["texture"] = f"surfaces/{name}.png"
+        m["tiling"] = tiling
     if emissive:
         m["emissive"] = emissive
     if transparent:
@@ -95,8 +101,47 @@ def mat(color, emissive=None, transparent=False):
     return m
 
 
-def render(color, shape="Box", emissive=None, transparent=False):
-    return {"type": "MeshRenderer", "shape": shape, "material": mat(color, emissive, transparent)}
+def lighten(color, share):
+    c = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(v + (255 - v) * share):02x}" for v in c)
+
+
+def render(color, shape="Box", emissive=None, transparent=False, texture=None):
+    return {"type": "MeshRenderer", "shape": shape, "material": mat(color, emissive, transparent, texture)}
+
+
+# Surface textures (tools/textures/make_textures.py) by the static box's name: the first rule
+# whose prefix starts the name gives (texture, metres per repeat, share of white in the tint).
+SURFACES = [
+    ("KitchenFloor", ("KitchenTiles", 1.2, 0.6)), ("BathFloor", ("BathroomTiles", 1.0, 0.6)),
+    ("UtilityFloor", ("Concrete", 2.0, 0.6)), ("GarageFloor", ("Concrete", 2.0, 0.6)),
+    ("LabFloor", ("BathroomTiles", 1.6, 0.45)), ("ControlFloor", ("Carpet", 1.0, 0.35)),
+    ("BedroomFloor", ("Carpet", 1.0, 0.4)), ("HallFloor", ("Floorboards", 1.5, 0.75)),
+    ("LivingFloor", ("Floorboards", 1.5, 0.8)), ("UpperHallFloor", ("Floorboards", 1.5, 0.75)),
+    ("StudyFloor", ("Floorboards", 1.5, 0.6)), ("Basement", ("Concrete", 2.0, 0.5)),
+    ("BoundaryHedge", ("Hedge", 1.2, 0.8)), ("StreetWallCoping", ("Concrete", 1.0, 0.7)),
+    ("StreetWall", ("Brick", 1.0, 0.85)), ("Yard", ("Grass", 2.0, 0.8)), ("Garden", ("Grass", 2.0, 0.85)), ("Path", ("Concrete", 1.5, 0.7)),
+    ("Porch", ("Concrete", 1.5, 0.7)), ("Driveway", ("Gravel", 1.5, 0.7)), ("Street", ("Gravel", 2.0, 0.3)),
+    ("Fence", ("FenceBoards", 1.2, 0.8)), ("Hedge", ("Hedge", 1.0, 0.8)), ("GatePost", ("Brick", 1.0, 0.9)),
+    ("FrontWall", ("Plaster", 1.5, 0.25)), ("BackWall", ("Plaster", 1.5, 0.25)), ("WestWall", ("Plaster", 1.5, 0.25)),
+    ("EastWall", ("Plaster", 1.5, 0.25)), ("GarageFront", ("Plaster", 1.5, 0.25)),
+    ("HallWestWall", ("WallpaperStripes", 1.6, 0.7)), ("HallEastWall", ("WallpaperStripes", 1.6, 0.7)),
+    ("UpperHall", ("WallpaperStripes", 1.6, 0.7)), ("LivingKitchenWall", ("WallpaperFlowers", 1.2, 0.75)),
+    ("StudyBedroomWall", ("WallpaperFlowers", 1.2, 0.7)), ("BathUtilityWall", ("BathroomTiles", 1.0, 0.7)),
+    ("UtilityGarageWall", ("Plaster", 1.5, 0.6)), ("LabControlWall", ("Plaster", 1.5, 0.6)),
+    ("Shaft", ("Metal", 1.0, 0.6)), ("LiftFrame", ("Metal", 0.5, 0.5)), ("Roof", ("RoofTiles", 1.5, 0.8)),
+    ("Belt", ("Plaster", 1.5, 0.25)), ("Gable", ("Plaster", 1.5, 0.25)),
+    ("HallStairs_Step", ("Floorboards", 1.5, 0.7)), ("BackStairs_Step", ("Floorboards", 1.5, 0.7)),
+]
+
+
+def surface_of(name, shape):
+    if shape != "Box":
+        return None
+    for prefix, texture in SURFACES:
+        if name.startswith(prefix):
+            return texture
+    return None
 
 
 # ---------------------------------------------------------------- static geometry, merged per tag
@@ -184,7 +229,7 @@ def static(room, name, centre, size, color, collide="walls", rx=0.0, ry=0.0, sha
         assert word not in name, f"static object {name} would light the crosshair ({word})"
     rot = [rx, ry, 0]
     visual_groups.setdefault(room, []).append(
-        obj(name, centre, rot, size, [render(color, shape, emissive)]))
+        obj(name, centre, rot, size, [render(color, shape, emissive, texture=surface_of(name, shape))]))
     if collide:
         group(collide).add(centre, size, rx, ry)
 
@@ -560,6 +605,41 @@ def furniture(room, name, centre, size, color, shape="Box", collide=True, ry=0.0
     static(room, name, centre, size, color, "furniture" if collide else None, ry=ry, shape=shape)
 
 
+def darker(color, share=0.3):
+    c = [int(color[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(v * (1 - share)):02x}" for v in c)
+
+
+def table(room, name, centre, size, color, top=0.05, leg=0.07, shelf=False):
+    """A table, desk or bench: it collides as its whole box (as the navmesh knows it), and reads as a
+    top on four legs, with a shelf between them for a bench."""
+    group("furniture").add(centre, size)
+    cx, cy, cz = centre
+    sx, sy, sz = size
+    static(room, f"{name}Top", (cx, cy + sy / 2 - top / 2, cz), (sx, top, sz), color, None)
+    for i, (ux, uz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        static(room, f"{name}Leg{i}", (cx + ux * (sx / 2 - leg), cy - top / 2, cz + uz * (sz / 2 - leg)),
+               (leg, sy - top, leg), darker(color), None)
+    if shelf:
+        static(room, f"{name}Shelf", (cx, cy - sy / 2 + 0.15, cz), (sx - 2 * leg, 0.04, sz - 2 * leg), darker(color, 0.15),
+               None)
+
+
+def chair(room, name, centre, size, color, back_z):
+    """A chair whose back stands on the side toward back_z (+1 or -1); collides as its box."""
+    group("furniture").add(centre, size)
+    cx, cy, cz = centre
+    sx, sy, sz = size
+    floor = cy - sy / 2
+    seat, leg = 0.46, 0.05
+    static(room, f"{name}Seat", (cx, floor + seat - 0.025, cz), (sx, 0.05, sz), color, None)
+    for i, (ux, uz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        static(room, f"{name}Leg{i}", (cx + ux * (sx / 2 - leg), floor + (seat - 0.05) / 2, cz + uz * (sz / 2 - leg)),
+               (leg, seat - 0.05, leg), darker(color), None)
+    static(room, f"{name}Back", (cx, floor + (seat + sy) / 2, cz + back_z * (sz / 2 - 0.03)), (sx, sy - seat, 0.05),
+           color, None)
+
+
 # ---------------------------------------------------------------- the house
 
 X0, X1 = -110.0, -86.0   # west, east outer walls
@@ -601,15 +681,25 @@ for x0, x1, z0, z1 in [(-131.0, -130.3, -269.0, -189.0), (-65.7, -65.0, -269.0, 
                        (-131.0, -65.0, -269.0, -268.3), (-131.0, -65.0, -189.7, -189.0)]:
     group("boundary").add(((x0 + x1) / 2, GROUND_Y - 1 + BOUNDARY_HEIGHT / 2, (z0 + z1) / 2),
                        (x1 - x0, BOUNDARY_HEIGHT, z1 - z0), 0, 0)
+# What the eye meets at those walls: a tall hedge round the garden and the yard, a brick wall
+# across the far side of the street (drawn in the unseen walls' place: nothing new collides).
+HEDGE_HEIGHT = 2.6
+for name, x0, x1, z0, z1 in [("BoundaryHedgeWest", -131.0, -130.3, -269.0, -189.0),
+                             ("BoundaryHedgeEast", -65.7, -65.0, -269.0, -189.0),
+                             ("BoundaryHedgeBack", -131.0, -65.0, -269.0, -268.3)]:
+    static(outdoor, name, ((x0 + x1) / 2, GROUND_Y + HEDGE_HEIGHT / 2, (z0 + z1) / 2), (x1 - x0, HEDGE_HEIGHT, z1 - z0),
+           "#3b6e30", None)
+static(outdoor, "StreetWall", (-98.0, GROUND_Y + 1.2, -189.35), (65.3, 2.4, 0.7), "#b0705a", None)
+static(outdoor, "StreetWallCoping", (-98.0, GROUND_Y + 2.45, -189.35), (65.5, 0.1, 0.8), "#9a958c", None)
 static(outdoor, "GatePostWest", (-98.6, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 static(outdoor, "GatePostEast", (-95.4, GROUND_Y + 0.8, -200), (0.3, 1.6, 0.3), "#9a958c")
 add("Outside", double_door("MainGateDoor", -97.0, -200, GROUND_Y, "DoubleDoor_OpenOutside", 2.9, "#3d3d40", 1.4))
 for i, (x, z) in enumerate([(-120, -210), (-112, -228), (-80, -212), (-74, -226), (-124, -256), (-72, -258)]):
-    furniture(outdoor, f"Tree{i}Trunk", (x, GROUND_Y + 1.2, z), (0.35, 1.2, 0.35), "#6b4a2e", "Cylinder")
+    furniture(outdoor, f"Tree{i}Trunk", (x, GROUND_Y + 1.2, z), (0.35, 2.4, 0.35), "#6b4a2e", "Cylinder")
     furniture(outdoor, f"Tree{i}Crown", (x, GROUND_Y + 3.2, z), (2.6, 2.6, 2.6), "#3f7a35", "Sphere", False)
 for i, (x, z) in enumerate([(-108, -206), (-88.5, -228), (-118, -236)]):
     furniture(outdoor, f"Hedge{i}", (x, GROUND_Y + 0.45, z), (3.0, 0.9, 0.9), "#3b6e30")
-furniture(outdoor, "GardenBench", (-110, GROUND_Y + 0.25, -214), (1.6, 0.5, 0.5), "#7b5a3c")
+table(outdoor, "GardenBench", (-110, GROUND_Y + 0.25, -214), (1.6, 0.5, 0.5), "#7b5a3c", top=0.06)
 
 # The fountain over the basement shaft; opening it slides the basin aside.
 # The basin's collider is its hatch door: the player looks at it to learn to open doors.
@@ -672,10 +762,23 @@ stairs(gf, "BackStairs", -109.2, BACK_STAIRS[0], BACK_STAIRS[1], GROUND_Y, FIRST
 up = math.radians(ramp_angle)
 slip = (ramp_centre[0], ramp_centre[1] - ramp_length / 6 * math.sin(up) + 0.062 * math.cos(up),
         ramp_centre[2] + ramp_length / 6 * math.cos(up) + 0.062 * math.sin(up))
+# Its collider lies on the ramp where the feet and the sight ray meet it; what the eye sees is
+# the tread under it, lying flat on its step, and the oil spread over that tread.
+STEP_RUN = (HALL_STAIRS[0] - HALL_STAIRS[1]) / 14
+slip_step = round((HALL_STAIRS[0] - slip[2]) / STEP_RUN - 0.5)
+tread = (slip[0], GROUND_Y + RISE / 14 * (slip_step + 1), HALL_STAIRS[0] - STEP_RUN * (slip_step + 0.5))
+
+
+def on_tread(lift):
+    d = (tread[0] - slip[0], tread[1] + lift - slip[1], tread[2] - slip[2])
+    return rot_x(d, -ramp_angle)
+
+
 add("Stairs", obj("SlipperyStair", slip, (ramp_angle, 0, 0), None,
                   [{"type": "BoxCollider", "size": [1.2, 0.02, 0.7]}, mission_marker([3])],
-                  [obj("Model", None, None, (1.2, 0.02, 0.7), [render("#c8aa80")]),
-                   obj("Oil", (0, 0.012, 0), None, (1.1, 0.004, 0.6),
+                  [obj("Model", on_tread(0.01), (-ramp_angle, 0, 0), (1.16, 0.02, STEP_RUN - 0.02),
+                       [render("#c8aa80")]),
+                   obj("Oil", on_tread(0.022), (-ramp_angle, 0, 0), (1.0, 0.004, STEP_RUN - 0.06),
                        [render("#e8c020", emissive="#604800", transparent=True)], active=False)]))
 furniture(gf, "HallStairsRail", (-94.85, GROUND_Y + RISE / 2 + 0.5, (HALL_STAIRS[0] + HALL_STAIRS[1]) / 2),
           (0.06, 0.9, 4.7), "#5a3e28", collide=False)
@@ -697,6 +800,13 @@ def elevator_door(key, x, y, state, kind, extra=(), children=()):
     return obj(key, (x, y, -240.0), None, None, [player(), interactable(kind)] + list(extra), [leaf] + list(children))
 
 
+# The hall's lift reads as one: a steel frame round its door and the floor display above it.
+for name, centre, size in [("LiftFrameLeft", (SHAFT_X0 - 0.05, GROUND_Y + 1.1, -240.66), (0.06, 2.2, 0.12)),
+                           ("LiftFrameRight", (SHAFT_X0 - 0.05, GROUND_Y + 1.1, -239.34), (0.06, 2.2, 0.12)),
+                           ("LiftFrameTop", (SHAFT_X0 - 0.05, GROUND_Y + 2.2, -240.0), (0.06, 0.12, 1.44))]:
+    static(gf, name, centre, size, "#9aa2aa", None)
+static(gf, "LiftDisplay", (SHAFT_X0 - 0.05, GROUND_Y + 2.5, -240.0), (0.04, 0.2, 0.5), "#201810", None,
+       emissive="#c07010")
 add("Elevator", elevator_door("ElevatorGround", SHAFT_X0, GROUND_Y, "ElevatorDoorClose", "Elevator",
                               [comp("BasementManager")]))
 add("Elevator", elevator_door("ElevatorBasement", SHAFT_X1, BASEMENT_Y, "ElevatorDoorCloseBasement", "Elevator"))
@@ -710,8 +820,12 @@ add("Elevator", obj("LockElevator", (-97.3, GROUND_Y + 1.2, -238.67), None, None
 
 # Living room: sofa, TV, piano, fireplace and chimney, coat stand, Christmas tree with its wires.
 lv = "LivingRoom"
-furniture(lv, "SofaBase", (-106.0, GROUND_Y + 0.22, -233.4), (2.4, 0.44, 0.9), "#7a2e3a")
-furniture(lv, "SofaBack", (-106.0, GROUND_Y + 0.65, -232.95), (2.4, 0.7, 0.2), "#6a2632")
+furniture(lv, "SofaBase", (-106.0, GROUND_Y + 0.22, -233.45), (2.4, 0.44, 0.8), "#7a2e3a")
+furniture(lv, "SofaBack", (-106.0, GROUND_Y + 0.5, -232.95), (2.4, 1.0, 0.2), "#6a2632")
+for side, x in [("West", -107.3), ("East", -104.7)]:
+    static(lv, f"SofaArm{side}", (x, GROUND_Y + 0.32, -233.4), (0.2, 0.64, 0.9), "#6a2632", None)
+for i, x in enumerate([-106.75, -105.25]):
+    static(lv, f"SofaCushion{i}", (x, GROUND_Y + 0.72, -233.1), (0.65, 0.38, 0.14), "#8e3a48", None, rx=-12)
 add("LivingRoom", target("SofaSeat", (-106.0, GROUND_Y + 0.5, -233.5), (1.0, 0.12, 0.7), "#8e3a48", [11], children=[
     obj("HotSlab", (0, 0.085, 0), None, (0.35, 0.05, 0.25), [render("#c03010", emissive="#a02000")], active=False),
     obj("NapkinCover", (0, 0.115, 0), None, (0.45, 0.01, 0.35), [render("#f4f4f4")], active=False)]))
@@ -730,7 +844,7 @@ add("LivingRoom", target("Chimney", (-109.7, GROUND_Y + 2.1, -236.5), (0.5, 1.8,
         obj(f"Puff{i}", (dx, dy, dz), None, (s, s, s), [render("#4a4a50", "Sphere", transparent=True)])
         for i, (dx, dy, dz, s) in enumerate([(0, 0, 0, 0.5), (0.35, 0.35, 0.15, 0.65), (0.7, 0.7, -0.15, 0.8)])],
         active=False)]))
-furniture(lv, "CoffeeTable", (-106.0, GROUND_Y + 0.2, -235.6), (1.2, 0.4, 0.6), "#7b5a3c")
+table(lv, "CoffeeTable", (-106.0, GROUND_Y + 0.2, -235.6), (1.2, 0.4, 0.6), "#7b5a3c", shelf=True)
 add("LivingRoom", fixture("Checker1MoveForward", "Checker", (-106.0, GROUND_Y + 0.43, -235.6), (0.4, 0.04, 0.4),
                           "#e0e0e0", children=[obj("Board", (0, 0.025, 0), None, (0.36, 0.005, 0.36), [render("#3a2a1a")])]))
 furniture(lv, "CoatStand", (-102.0, GROUND_Y + 0.9, -233.0), (0.08, 1.8, 0.08), "#4a3420", "Cylinder")
@@ -777,8 +891,9 @@ add("LivingRoom", fixture("BigWindowOpenLeft", "BigWindow", (X0, GROUND_Y + 1.55
 
 # Kitchen: stove with the slab and fire, fridge, coffee machine, microwave, sink, drawers, dining table.
 kt = "Kitchen"
-furniture(kt, "CounterBack", (-105.5, GROUND_Y + 0.45, -247.55), (8.6, 0.9, 0.7), "#5e7a8a")
-furniture(kt, "CounterTop", (-105.5, GROUND_Y + 0.92, -247.55), (8.6, 0.04, 0.72), "#5a5a5a", collide=False)
+# The counter runs from the west wall to the fridge.
+furniture(kt, "CounterBack", (-106.025, GROUND_Y + 0.45, -247.55), (7.55, 0.9, 0.7), "#5e7a8a")
+furniture(kt, "CounterTop", (-106.025, GROUND_Y + 0.92, -247.55), (7.55, 0.04, 0.72), "#5a5a5a", collide=False)
 add("Kitchen", target("StoveOven", (-108.0, GROUND_Y + 0.97, -247.5), (0.8, 0.06, 0.6), "#303030", [11], children=[
     obj("StoneSlab", (0.15, 0.06, 0.12), None, (0.35, 0.05, 0.25), [render("#7a7a7a")], active=False),
     # The hot slab is carried to the sofa; its marker comes back when it is thrown.
@@ -813,11 +928,11 @@ for k in range(1, 5):
                            "#c8e0d0", model_shape="Cylinder"))
 add("Kitchen", fixture("MugDrop", "Mug", (-102.6, GROUND_Y + 1.0, -247.6), (0.09, 0.1, 0.09), "#e0e0ff",
                        model_shape="Cylinder"))
-furniture(kt, "DiningTable", (-105.5, GROUND_Y + 0.37, -243.5), (2.2, 0.74, 1.1), "#8a6440")
+table(kt, "DiningTable", (-105.5, GROUND_Y + 0.37, -243.5), (2.2, 0.74, 1.1), "#8a6440")
 add("Kitchen", target("TableCloth", (-105.5, GROUND_Y + 0.76, -243.5), (2.0, 0.02, 0.9), "#e8e0f0", [7]))
 for i, x in enumerate([-106.5, -104.5]):
     for j, z in enumerate([-242.6, -244.4]):
-        furniture(kt, f"DiningChair{i}{j}", (x, GROUND_Y + 0.45, z), (0.45, 0.9, 0.45), "#6e4e30")
+        chair(kt, f"DiningChair{i}{j}", (x, GROUND_Y + 0.45, z), (0.45, 0.9, 0.45), "#6e4e30", 1 if j == 0 else -1)
 # The gift box of the spider prank on the coffee table: the lid swings open on its hinge when cut,
 # the body takes the spider once the lid is off, and the taped box can be carried to the table cloth.
 add("LivingRoom", obj("GiftBox", (-105.3, GROUND_Y + 0.4, -235.6), None, None,
@@ -891,7 +1006,9 @@ add("Utility", obj("switch", (-92.8, GROUND_Y + 1.3, -241.5), None, None,
 
 # Garage: the car with its bonnet, engine wires and pipe cap, the engine sound, tool shelves.
 ga = "Garage"
-furniture(ga, "CarBody", (-89.5, GROUND_Y + 0.55, -235.6), (1.8, 0.8, 4.0), "#b02a2a")
+# The body rides on its wheels; it collides down to the floor.
+furniture(ga, "CarBody", (-89.5, GROUND_Y + 0.55, -235.6), (1.8, 0.8, 4.0), "#b02a2a", collide=False)
+group("furniture").add((-89.5, GROUND_Y + 0.475, -235.6), (1.8, 0.95, 4.0))
 furniture(ga, "CarCabin", (-89.5, GROUND_Y + 1.2, -235.3), (1.6, 0.55, 2.0), "#8090a0")
 for i, (x, z) in enumerate([(-90.4, -234.3), (-88.6, -234.3), (-90.4, -237.0), (-88.6, -237.0)]):
     furniture(ga, f"CarWheel{i}", (x, GROUND_Y + 0.3, z), (0.22, 0.6, 0.6), "#1a1a1a", collide=False)
@@ -912,7 +1029,7 @@ add("Garage", obj("Car", (-89.5, GROUND_Y + 0.95, -233.9), None, None,
             active=False)])]))
 add("Garage", obj("CarEngineSoundOn", (-89.5, GROUND_Y + 0.8, -233.9), active=False))
 furniture(ga, "ToolShelf", (-86.4, GROUND_Y + 1.0, -236.0), (0.5, 2.0, 2.4), "#6a6a70")
-furniture(ga, "Workbench", (-92.4, GROUND_Y + 0.45, -236.5), (0.8, 0.9, 1.8), "#8a6a4a")
+table(ga, "Workbench", (-92.4, GROUND_Y + 0.45, -236.5), (0.8, 0.9, 1.8), "#8a6a4a", top=0.06, shelf=True)
 # A bench saw: its arm sweeps the blade round through a melon on a stand, which it cuts in two.
 SAW_X, SAW_Y, SAW_Z = -92.4, GROUND_Y + 1.45, -236.9
 add("Garage", obj("BenchSaw", (SAW_X, SAW_Y, SAW_Z), None, None, [], [
@@ -959,10 +1076,38 @@ static(ff, "StairWellRail", (-94.85, FIRST_Y + 0.5, (HOLE[2] + Z1) / 2 + 0.6), (
        "#5a3e28")
 static(ff, "BackWellRail", (-108.45, FIRST_Y + 0.5, (BACK_HOLE[2] + MID_Z) / 2 - 0.6),
        (0.06, 1.0, MID_Z - BACK_HOLE[2] - 1.2), "#5a3e28")
+# The band between the storeys, where the ground floor's walls end under the first floor's slab:
+# without it the facade shows a slit along the house.
+for name, centre, size in [("BeltFront", (-98.0, Z1), (X1 - X0 + WALL, WALL)), ("BeltBack", (-98.0, Z0), (X1 - X0 + WALL, WALL)),
+                           ("BeltWest", (X0, -240.0), (WALL, Z1 - Z0)), ("BeltEast", (X1, -240.0), (WALL, Z1 - Z0))]:
+    static(ff, name, (centre[0], (GROUND_Y + STOREY + FIRST_Y) / 2, centre[1]),
+           (size[0], FIRST_Y - GROUND_Y - STOREY, size[1]), "#b8ab92", None)
 # Roof.
 static("Roof", "RoofDeck", (-98.0, FIRST_Y + STOREY + 0.15, -240.0), (X1 - X0 + 0.6, SLAB, Z1 - Z0 + 0.6), "#7a4a3a")
 static("Roof", "RoofRidge", (-98.0, FIRST_Y + STOREY + 0.8, -240.0), (X1 - X0 + 0.6, 1.0, 8.0), "#8a5040",
        rx=0)
+# The pitched roof the garden sees, over the flat deck that collides: two tiled slopes meeting at a
+# ridge along the house, and stepped gables in the end walls' plane.
+EAVE_Y = FIRST_Y + STOREY + 0.3
+HALF_SPAN = (Z1 - Z0) / 2 + 0.6
+PITCH = 30.0
+ROOF_RISE = HALF_SPAN * math.tan(math.radians(PITCH))
+slope = HALF_SPAN / math.cos(math.radians(PITCH))
+for name, sign in [("RoofSlopeFront", 1), ("RoofSlopeBack", -1)]:
+    static("Roof", name, (-98.0, EAVE_Y + ROOF_RISE / 2 + 0.08, -240.0 + sign * HALF_SPAN / 2),
+           (X1 - X0 + 0.8, 0.15, slope), "#8e3b2c", None, rx=sign * PITCH)
+static("Roof", "RoofRidgeCap", (-98.0, EAVE_Y + ROOF_RISE + 0.1, -240.0), (X1 - X0 + 0.8, 0.16, 0.3), "#5a2a20", None)
+GABLE_STEPS = 6
+for x, side in [(X0, "West"), (X1, "East")]:
+    for i in range(GABLE_STEPS):
+        h = ROOF_RISE / GABLE_STEPS
+        half = HALF_SPAN * (1 - (i + 1) / GABLE_STEPS) + h / math.tan(math.radians(PITCH)) * 0.5
+        static("Roof", f"Gable{side}{i}", (x, EAVE_Y + h * (i + 0.5), -240.0), (WALL, h, 2 * half), "#cbbfa6", None)
+# The sky: a dome seen from inside (its mirrored scale turns its faces inward), unlit, its colour all
+# from its texture, within the cameras' 200 m reach from anywhere on the property.
+visual_groups.setdefault("Sky", []).append(obj("SkyDome", (-98.0, GROUND_Y - 20.0, -229.0), None, (-280, 280, 280), [
+    {"type": "MeshRenderer", "shape": "Sphere",
+     "material": {"color": "#000000", "emissive": "#ffffff", "texture": "surfaces/Sky.png"}}]))
 # Ceiling of the ground floor (the first floor's slab seen from below is the floor boxes themselves).
 
 add("Doors", single_door("LabDoor", HALL_W, -244.0, FIRST_Y, ry=90, lockable=True, color="#506878"))
@@ -978,8 +1123,8 @@ add("Doors", obj("ControlDoorOn", (-101.25, FIRST_Y + 1.2, -238.3), None, None, 
 
 # Lab: card reader, robot, formula board, beaker, noise machine, glass spheres, jars, electric traps.
 lb = "Lab"
-furniture(lb, "LabBench", (-105.5, FIRST_Y + 0.45, -246.9), (6.0, 0.9, 1.0), "#9aa8b0")
-furniture(lb, "LabBench2", (-106.0, FIRST_Y + 0.45, -241.0), (2.4, 0.9, 0.8), "#9aa8b0")
+table(lb, "LabBench", (-105.5, FIRST_Y + 0.45, -246.9), (6.0, 0.9, 1.0), "#9aa8b0", top=0.06, shelf=True)
+table(lb, "LabBench2", (-106.0, FIRST_Y + 0.45, -241.0), (2.4, 0.9, 0.8), "#9aa8b0", top=0.06, shelf=True)
 add("Lab", obj("BiometricMachine", (-101.3, FIRST_Y + 1.2, -245.5), None, None, [player()], [
     obj("Body", None, None, (0.12, 0.35, 0.25), [render("#303438")]),
     target("CardSlot", (0.07, 0, 0), (0.03, 0.12, 0.18), "#2060d0", [4, 6, 12, 16, 17], extra=[]),
@@ -1085,7 +1230,7 @@ add("Study", target("BookRack", (-86.45, FIRST_Y + 1.0, -244.0), (0.5, 2.0, 2.0)
     obj("Shelves", (-0.26, 0, 0), None, (0.02, 1.8, 1.8), [render("#a04040")])]))
 add("Study", target("BookPlacement", (-89.5, FIRST_Y + 0.75, -244.5), (1.4, 0.06, 0.8), "#8a6440", [14],
                     extra=[{"type": "BoxCollider", "center": [0, 0.08, 0], "size": [0.5, 0.1, 0.4]}]))
-furniture(st, "StudyTableLegs", (-89.5, FIRST_Y + 0.36, -244.5), (1.3, 0.72, 0.7), "#6a4a30")
+table(st, "StudyTable", (-89.5, FIRST_Y + 0.36, -244.5), (1.3, 0.72, 0.7), "#6a4a30", top=0.04)
 add("Study", obj("Book", (-89.3, FIRST_Y + 0.82, -244.5), None, None,
                  [{"type": "BoxCollider", "size": [0.3, 0.06, 0.22]}, animator("house/fixtures/Book")], [
     obj("Model", None, None, (0.3, 0.06, 0.22), [render("#402060")]),
@@ -1244,8 +1389,8 @@ add("Props", obj("CeilingFanHall", (-97.0, FIRST_Y + 2.85, -244.0), None, None,
                  [comp("RotateObject", rotationSpeed=120, rotationAxis=[0, 1, 0])],
                  [obj("Blades", None, None, (1.1, 0.02, 0.12), [render("#e0e0e0")]),
                   obj("Blades2", None, None, (0.12, 0.02, 1.1), [render("#e0e0e0")])]))
-add("Props", obj("CurtainLiving", (-103.5, GROUND_Y + 1.5, Z1 + 0.15), None, None,
-                 [comp("PropsAnimations", Speed=4, Direction=[-103.5 + 0.7, GROUND_Y + 1.5, Z1 + 0.15], isAnimate=False)],
+add("Props", obj("CurtainLiving", (-103.5, GROUND_Y + 1.5, Z1 - 0.15), None, None,
+                 [comp("PropsAnimations", Speed=4, Direction=[-103.5 + 0.7, GROUND_Y + 1.5, Z1 - 0.15], isAnimate=False)],
                  [obj("Cloth", None, None, (0.6, 1.6, 0.03), [render("#c0a0d0")])]))
 add("Props", obj("LabHatch", (-109.0, FIRST_Y + 2.9, -247.0), None, None,
                  [comp("ObjectRotator", open=False, openingVector=[80, 0, 0], closingVector=[0, 0, 0])],
@@ -1411,18 +1556,25 @@ def fit_round_shapes(o):
 
 for o in objects:
     fit_round_shapes(o)
+# Ambient occlusion into the static boxes (tools/house/bake_light.py).
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bake_light  # noqa: E402
+bake_light.bake([o for boxes in visual_groups.values() for o in boxes])
 
 scene_path = os.path.join(ROOT, "content", "scenes", "GamePlayScene.json")
-with open(scene_path, "w") as f:
-    json.dump({"objects": objects}, f, separators=(",", ":"))
-    f.write("\n")
 clip_path = os.path.join(ROOT, "content", "clips", "house", "fixtures", "House.json")
-os.makedirs(os.path.dirname(clip_path), exist_ok=True)
-with open(clip_path, "w") as f:
-    json.dump({"clips": [CLIPS[k] for k in sorted(CLIPS)]}, f, indent=1)
-    f.write("\n")
+outputs = {scene_path: json.dumps({"objects": objects}, separators=(",", ":")) + "\n",
+           clip_path: json.dumps({"clips": [CLIPS[k] for k in sorted(CLIPS)]}, indent=1) + "\n"}
 for name, controller in sorted(CONTROLLERS.items()):
-    with open(os.path.join(ROOT, "content", "clips", name + ".controller.json"), "w") as f:
-        json.dump(controller, f, indent=1)
-        f.write("\n")
+    outputs[os.path.join(ROOT, "content", "clips", name + ".controller.json")] = json.dumps(controller, indent=1) + "\n"
+if "--check" in sys.argv:
+    # The committed content must be what the generator makes today (its light bake included).
+    stale = [path for path, text in outputs.items() if not os.path.exists(path) or open(path).read() != text]
+    for path in stale:
+        print("stale:", os.path.relpath(path, ROOT), "(run tools/house/make_house.py --props)")
+    sys.exit(1 if stale else 0)
+for path, text in outputs.items():
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
 print("wrote", os.path.relpath(scene_path, ROOT), "and", os.path.relpath(clip_path, ROOT), "and the controllers")

@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/ui/MenuNavigation.h"
+#include "platform/input/TouchScreen.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/UiGeometry.h"
 
@@ -28,7 +29,9 @@ float AxisValue(int16_t raw) { return std::max(-1.0f, static_cast<float>(raw) / 
 
 }  // namespace
 
-DesktopInput::DesktopInput(InputSettings settings) : settings_(std::move(settings)) {}
+DesktopInput::DesktopInput(InputSettings settings) : settings_(std::move(settings)) {
+  if (HasTouchScreen()) device_ = InputDevice::Touch;
+}
 
 DesktopInput::~DesktopInput() {
   for (auto& [id, pad] : pads_)

@@ -1,17 +1,19 @@
 #include "desktop/ui/ImGuiLayer.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "desktop/ui/ImGuiGlRenderer.h"
 #include "platform/Log.h"
 
 namespace engine {
 
+ImGuiLayer::ImGuiLayer() = default;
+
 ImGuiLayer::~ImGuiLayer() { Shutdown(); }
 
-bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const char* glslVersion) {
+bool ImGuiLayer::Init(SDL_Window* window, void* glContext) {
   Shutdown();
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext();
@@ -26,9 +28,12 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const char* glslVersi
   fonts_.Load(*io.Fonts);
 
   sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-  glBackend_ = sdlBackend_ && ImGui_ImplOpenGL3_Init(glslVersion);
-  if (!glBackend_) {
-    Log::Error("ui", "ImGui cannot start on this window (", glslVersion, "); the interface will not be drawn");
+  if (sdlBackend_) {
+    glRenderer_ = std::make_unique<ImGuiGlRenderer>();
+    if (!glRenderer_->Init()) glRenderer_.reset();
+  }
+  if (!glRenderer_) {
+    Log::Error("ui", "ImGui cannot start on this window; the interface will not be drawn");
     Shutdown();
     return false;
   }
@@ -40,9 +45,9 @@ void ImGuiLayer::Shutdown() {
   ImGui::SetCurrentContext(context_);
   if (inFrame_) ImGui::EndFrame();
   inFrame_ = false;
-  if (glBackend_) ImGui_ImplOpenGL3_Shutdown();
+  glRenderer_.reset();
   if (sdlBackend_) ImGui_ImplSDL2_Shutdown();
-  glBackend_ = sdlBackend_ = false;
+  sdlBackend_ = false;
   ImGui::DestroyContext(context_);
   context_ = nullptr;
 }
@@ -50,7 +55,7 @@ void ImGuiLayer::Shutdown() {
 void ImGuiLayer::NewFrame(const Vec2& drawableSize) {
   if (!context_ || inFrame_) return;
   ImGui::SetCurrentContext(context_);
-  ImGui_ImplOpenGL3_NewFrame();
+  if (glRenderer_) glRenderer_->NewFrame();
   ImGui_ImplSDL2_NewFrame();
   // The backend sizes the frame in window units; the interface is laid out in drawable pixels.
   ImGuiIO& io = ImGui::GetIO();
@@ -67,7 +72,7 @@ void ImGuiLayer::Render() {
   ImGui::SetCurrentContext(context_);
   ImGui::Render();
   inFrame_ = false;
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  if (glRenderer_) glRenderer_->Render(*ImGui::GetDrawData());
 }
 
 bool ImGuiLayer::ProcessEvent(const SDL_Event& event) {

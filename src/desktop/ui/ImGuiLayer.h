@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "desktop/ui/UiFonts.h"
 #include "platform/Math.h"
 
@@ -8,21 +10,22 @@ struct ImGuiContext;
 
 namespace engine {
 
-/// Dear ImGui on the desktop window: the context, its SDL2 and OpenGL3 backends and the interface
-/// fonts. The game's widgets take their input through the event system, not ImGui; events reach
+class ImGuiGlRenderer;
+
+/// Dear ImGui on the desktop window: the context, its SDL2 backend, the game's own GL renderer of
+/// its draw lists and the interface fonts. The game's widgets take their input through the event system, not ImGui; events reach
 /// ImGui only for a debug overlay (ProcessEvent). ImGui's frame runs in drawable pixels, the units
 /// of UI space, whatever the window's scale.
 class ImGuiLayer {
  public:
-  ImGuiLayer() = default;
+  ImGuiLayer();
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  /// Creates the context for the window and its current GL context ("#version 330" for GL 3.3
-  /// core, "#version 300 es" for GLES 3.0) and loads the fonts. False, logged, when a backend
-  /// cannot start; the layer then draws nothing.
-  bool Init(SDL_Window* window, void* glContext, const char* glslVersion = "#version 330");
+  /// Creates the context for the window and its current GL context and loads the fonts. False,
+  /// logged, when a backend cannot start; the layer then draws nothing.
+  bool Init(SDL_Window* window, void* glContext);
   void Shutdown();
   bool ready() const { return context_ != nullptr; }
 
@@ -38,7 +41,7 @@ class ImGuiLayer {
  private:
   ImGuiContext* context_ = nullptr;
   bool sdlBackend_ = false;
-  bool glBackend_ = false;
+  std::unique_ptr<ImGuiGlRenderer> glRenderer_;
   bool inFrame_ = false;
   UiFonts fonts_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Describe.h"
@@ -19,13 +20,18 @@ class MeshRenderer : public Component {
   std::string mesh;  // content/meshes/<mesh>.json when shape is Mesh
   Material material;
   bool castShadows = true;
+  /// Light baked into a box's sides (ambient occlusion): per side, in the order the box primitive
+  /// builds them, its cells across and up, then (across + 1) * (up + 1) shades row by row. Empty:
+  /// none.
+  std::vector<float> light;
 
   template <class T>
   static void Describe(TypeBuilder<T>& t) {
     t.Field("shape", &MeshRenderer::shape)
         .Field("mesh", &MeshRenderer::mesh)
         .Field("material", &MeshRenderer::material)
-        .Field("castShadows", &MeshRenderer::castShadows);
+        .Field("castShadows", &MeshRenderer::castShadows)
+        .Field("light", &MeshRenderer::light);
   }
 };
 

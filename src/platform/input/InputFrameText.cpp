@@ -1,6 +1,6 @@
 #include "platform/input/InputFrameText.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cstdio>
 #include <optional>
 
@@ -74,7 +74,7 @@ bool ReadNumber(Tokens& tokens, N& out, std::string_view what, std::string& erro
     return false;
   }
   const char* end = word->data() + word->size();
-  auto [ptr, ec] = std::from_chars(word->data(), end, out);
+  auto [ptr, ec] = engine::FromChars(word->data(), end, out);
   if (ec != std::errc() || ptr != end) {
     error = "bad " + std::string(what) + " '" + *word + "'";
     return false;

@@ -1,6 +1,6 @@
 #include "platform/input/ScriptedInputSource.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cmath>
 #include <vector>
 
@@ -33,7 +33,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 bool Number(std::string_view word, double& out) {
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  auto [ptr, ec] = engine::FromChars(word.data(), end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

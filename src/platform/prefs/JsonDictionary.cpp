@@ -1,6 +1,6 @@
 #include "platform/prefs/JsonDictionary.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -215,7 +215,7 @@ bool ReadFieldValue(Cursor& c, JsonDictionary::Field& field) {
 template <class Number>
 bool ParseWhole(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, out);
+  const auto [stop, ec] = engine::FromChars(text.data(), end, out);
   return ec == std::errc() && stop == end && !text.empty();
 }
 

@@ -1,6 +1,6 @@
 #include "platform/prefs/JsonObjectWriter.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <cmath>
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace {
 template <class Number>
 void AppendNumber(std::string& out, Number value) {
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, ec] = engine::ToChars(buffer, buffer + sizeof buffer, value);
   out.append(buffer, ec == std::errc() ? end : buffer);
 }
 

@@ -1,17 +1,24 @@
 #include "platform/prefs/PreferenceTable.h"
 
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
+std::uint32_t Bits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // Floats compare by their bits so -0 replaces 0 and a NaN replaces the same NaN without a write.
 bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
   const auto* fa = std::get_if<float>(&a);
   const auto* fb = std::get_if<float>(&b);
-  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  if (fa && fb) return Bits(*fa) == Bits(*fb);
   return a == b;
 }
 

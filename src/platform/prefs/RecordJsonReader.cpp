@@ -1,6 +1,6 @@
 #include "platform/prefs/RecordJsonReader.h"
 
-#include <charconv>
+#include "platform/NumberText.h"
 #include <system_error>
 
 #include "platform/Log.h"
@@ -38,7 +38,7 @@ void OutOfRange(std::string_view name, std::string_view expected, const JsonDict
 template <class Number>
 bool ParseWhole(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, out);
+  const auto [stop, ec] = engine::FromChars(text.data(), end, out);
   return ec == std::errc() && stop == end;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/prefs/PreferenceDatabase.h"
+#include "platform/prefs/StorageSync.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ bool SqlitePreferenceStore::Save() {
     return false;
   }
   table_.MarkSaved();
+  SyncStorage();
   if (!reportedFailures_.empty()) {
     Log::Info(kLogCategory, "preferences saved to ", file_.string(), " again");
     reportedFailures_.clear();

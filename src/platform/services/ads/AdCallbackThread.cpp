@@ -6,9 +6,15 @@
 
 namespace engine {
 
+// A browser page has one thread: there the answers run on the caller's.
+#ifdef __EMSCRIPTEN__
+AdCallbackThread::AdCallbackThread() = default;
+#else
 AdCallbackThread::AdCallbackThread() : thread_([this] { Loop(); }) {}
+#endif
 
 AdCallbackThread::~AdCallbackThread() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
@@ -19,7 +25,7 @@ AdCallbackThread::~AdCallbackThread() {
 
 void AdCallbackThread::RunAndWait(const std::function<void()>& work) {
   if (!work) return;
-  if (std::this_thread::get_id() == thread_.get_id()) {
+  if (!thread_.joinable() || std::this_thread::get_id() == thread_.get_id()) {
     work();
     return;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <utility>
@@ -43,9 +44,19 @@ class DeviceInfo {
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : -1; }
   SleepTimeout sleepTimeout() const { return sleepTimeout_; }
   void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
-  /// The share of the screen's resolution the 3D image is drawn at (the device tier sets it).
+  /// The fixed-DPI resolution scaling factor (the device tier sets it): the share of the target
+  /// density the 3D image is drawn at.
   float resolutionScalingFactor() const { return resolutionScalingFactor_; }
   void SetResolutionScalingFactor(float factor) { resolutionScalingFactor_ = factor > 0 && factor <= 1 ? factor : 1; }
+  /// The screen's pixel density (dots per inch); the frontend sets it when it knows the display.
+  float screenDpi() const { return screenDpi_; }
+  void SetScreenDpi(float dpi) { screenDpi_ = dpi > 0 ? dpi : kDesktopDpi; }
+  /// The share of the screen's resolution the 3D image is drawn at: the factor scales the target
+  /// density, and a screen already below the scaled density (a desktop monitor) draws at full
+  /// resolution.
+  float renderScale() const { return std::min(1.0f, resolutionScalingFactor_ * kTargetDpi / screenDpi_); }
+  static constexpr float kTargetDpi = 326;
+  static constexpr float kDesktopDpi = 96;
   /// Whether the game keeps running while its window is in the background.
   bool runInBackground() const { return runInBackground_; }
   void SetRunInBackground(bool run) { runInBackground_ = run; }
@@ -58,6 +69,7 @@ class DeviceInfo {
   std::string graphicsDeviceVersion_ = "headless";
   int targetFrameRate_ = -1;
   float resolutionScalingFactor_ = 1;
+  float screenDpi_ = kDesktopDpi;
   SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
   bool runInBackground_ = true;
 };
