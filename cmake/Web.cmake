@@ -43,8 +43,8 @@ add_library(PkgConfig::LIBNOTIFY INTERFACE IMPORTED)
 
 # What stays out of the page: the FFmpeg decoder and the desktop's own services, whose
 # counterparts live in src/web.
-set(PRANKHOUSE_WEB_EXCLUDE_PLATFORM "/services/video/FfmpegVideoDecoder\\.cpp$")
-set(PRANKHOUSE_WEB_EXCLUDE_DESKTOP "/desktop/services/(LibnotifyNotifications|XdgUrlOpener|DesktopServices)\\.cpp$")
+set(PRANKHOUSE_WEB_EXCLUDE_PLATFORM "/services/video/Ffmpeg(VideoDecoder|Library)\\.cpp$")
+set(PRANKHOUSE_WEB_EXCLUDE_DESKTOP "/desktop/services/(LibnotifyNotifications|LibnotifyLibrary|XdgUrlOpener|DesktopServices)\\.cpp$")
 
 # Every object of the page uses SDL from the cache, never Emscripten's downloaded ports. Routines
 # hand over to each other by tail calls (symmetric transfer), which WebAssembly has as a feature.

@@ -22,10 +22,8 @@ namespace {
 class DailyRewardTest : public economy_testing::EconomyRun {
  protected:
   DailyRewardPanel* Panel() { return Router()->dailyRewardObj->GetComponent<DailyRewardPanel>(); }
-  /// The panel up with the claim the counters allow now. A new player's first claim is due from
-  /// the moment of the first start, which the clock holds to the second: one second on it is.
+  /// The panel up with the claim the counters allow now.
   void OpenPanel() {
-    app_->AdvanceClock(1);
     Frames(1);
     Open(GameState::DailyReward);
     ASSERT_TRUE(Shown(Router()->dailyRewardObj));
@@ -42,6 +40,7 @@ class DailyRewardTest : public economy_testing::EconomyRun {
 };
 
 TEST_F(DailyRewardTest, ANewPlayersClaimIsDueTheBackButtonWaitsAndTheClaimAdvancesTheWeek) {
+  RewardDue();
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   DailyRewardPanel* panel = Panel();
   CanvasMain* counters = CanvasMain::Instance.Get();
@@ -97,6 +96,7 @@ TEST_F(DailyRewardTest, ANewPlayersClaimIsDueTheBackButtonWaitsAndTheClaimAdvanc
 TEST_F(DailyRewardTest, TheSeventhDayWrapsToTheFirstDayOfARandomSchedule) {
   ASSERT_GE(Router()->dailyRewardObj->GetComponent<DailyRewardPanel>()->rewardList.size(), 2u);
   UserPrefs::store()->SetInt(DailyRewardPanel::kCurrentDayKey, 6);
+  RewardDue();
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   DailyRewardPanel* panel = Panel();
   EXPECT_EQ(panel->dayText->text, "DAY 6/07");
@@ -118,6 +118,7 @@ TEST_F(DailyRewardTest, TheSeventhDayWrapsToTheFirstDayOfARandomSchedule) {
 }
 
 TEST_F(DailyRewardTest, ClaimNowDuringTheCountdownCreditsOnceAndLeavesTheCountdownRunning) {
+  RewardDue();
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   DailyRewardPanel* panel = Panel();
   ASSERT_NO_FATAL_FAILURE(Press(panel->claimBtn));
@@ -147,6 +148,7 @@ TEST_F(DailyRewardTest, ClaimNowDuringTheCountdownCreditsOnceAndLeavesTheCountdo
 }
 
 TEST_F(DailyRewardTest, ClaimTwiceByAdCreditsTheDayTwiceAndRestartsTheCountdown) {
+  RewardDue();
   ASSERT_NO_FATAL_FAILURE(OpenPanel());
   DailyRewardPanel* panel = Panel();
   ASSERT_TRUE(Shown(panel->claim2xBtn));

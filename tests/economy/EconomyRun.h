@@ -11,6 +11,9 @@
 #include "../hud/GameRun.h"
 #include "core/Note.h"
 #include "core/SoundState.h"
+#include "core/UserPrefs.h"
+#include "platform/DateTime.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/Enum.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -19,6 +22,7 @@
 #include "platform/services/analytics/AnalyticsRecord.h"
 #include "platform/services/analytics/JsonLinesAnalytics.h"
 #include "platform/ui/Text.h"
+#include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace game::economy_testing {
@@ -28,8 +32,14 @@ class EconomyRun : public hud_testing::GameRun {
   void SetUp() override {
     GameRun::SetUp();
     if (HasFatalFailure()) return;
+    // The main menu's first showing asks for the terms and opens the daily reward when due: the
+    // terms are answered and the reward is not due, so the tests start on the bare menu.
+    UserPrefs::store()->SetInt(AdsManager::kConsentKey, 1);
+    UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), 3600);
+    UserPrefs::DailyRewardTimer();
     // Events are sent once the analytics service has started.
     ASSERT_TRUE(Until([&] { return AnalyticsManager::Instance(world())->isInitialized; }, 10));
+    ASSERT_EQ(Manager()->GetCurrentGameState(), GameState::MainMenu);
     cueHandle_ = Manager()->OnSoundStateChange.Subscribe([this] { cues.push_back(Manager()->GetCurrentSoundState()); });
   }
   void TearDown() override {
@@ -40,8 +50,13 @@ class EconomyRun : public hud_testing::GameRun {
 
   /// As a main menu button does: the state's screen comes up.
   void Open(GameState state) {
-    Manager()->ChangeState(state, SoundState::ButtonClicked);
+    if (Manager()->GetCurrentGameState() != state) Manager()->ChangeState(state, SoundState::ButtonClicked);
     Frames(2);
+  }
+  /// The daily reward falls due now, as it is for a new player.
+  void RewardDue() {
+    UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), -1);
+    UserPrefs::DailyRewardTimer();
   }
   int Count(SoundState cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
 

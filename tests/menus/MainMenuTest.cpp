@@ -38,16 +38,14 @@ TEST_F(MainMenuTest, ItsFirstShowingAsksForTheTermsAndOpensTheDailyRewardWhenDue
     SetUp();
     ASSERT_FALSE(HasFatalFailure());
     if (c.answered) UserPrefs::store()->SetInt(AdsManager::kConsentKey, 1);
-    if (!c.due) {
-      UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), 3600);
-      UserPrefs::DailyRewardTimer();
-    }
+    UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), c.due ? -1 : 3600);
+    UserPrefs::DailyRewardTimer();
     engine::GameObject* reward = nullptr;
     if (c.screen) {
       reward = world().CreateGameObject("DailyRewardPanel", Router()->transform());
       reward->SetActive(false);
-      Router()->dailyRewardObj = reward;
     }
+    Router()->dailyRewardObj = reward;
     Frames(2);
     EXPECT_EQ(Manager()->GetCurrentGameState(), c.state);
     if (reward) {
@@ -102,7 +100,11 @@ TEST_F(MainMenuTest, EveryButtonOpensItsScreenWithItsCue) {
 TEST_F(MainMenuTest, AButtonWhoseScreenIsMissingIsNotShown) {
   Frames(2);
   MainMenu* menu = Menu();
-  ASSERT_FALSE(Router()->spinWheelObj) << "this canvas has no spin wheel screen";
+  // The canvas without its spin wheel screen, and the menu shown again.
+  Router()->spinWheelObj = nullptr;
+  Manager()->ChangeState(GameState::Settings);
+  Manager()->ChangeState(GameState::MainMenu);
+  Frames(1);
   EXPECT_FALSE(menu->spinWheelBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->playBtn->gameObject()->activeSelf());
   EXPECT_TRUE(menu->SettingsBtn->gameObject()->activeSelf());

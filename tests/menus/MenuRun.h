@@ -7,10 +7,12 @@
 #include "../hud/GameRun.h"
 #include "core/Note.h"
 #include "core/SoundStateFwd.h"
+#include "core/UserPrefs.h"
 #include "menus/CameraSwitch.h"
 #include "menus/LevelSelection.h"
 #include "menus/MainMenu.h"
 #include "menus/Settings.h"
+#include "platform/DateTime.h"
 
 namespace game::menus_testing {
 
@@ -19,6 +21,10 @@ class MenuRun : public hud_testing::GameRun {
   void SetUp() override {
     GameRun::SetUp();
     if (HasFatalFailure()) return;
+    // A returning player's menu: the daily reward, which the first showing opens when it is due,
+    // is not due until a test makes it so.
+    UserPrefs::dailyRewardTimeDifference = engine::AddSeconds(world().clock().LocalNow(), 3600);
+    UserPrefs::DailyRewardTimer();
     // The event is the manager's own: while it is raised, the manager is there (also while the
     // world is torn down, when the application is no longer reachable).
     GameManager* manager = Manager();
