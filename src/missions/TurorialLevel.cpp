@@ -6,6 +6,7 @@
 #include "core/SoundState.h"
 #include "core/UserPrefs.h"
 #include "economy/InventoryStore.h"
+#include "economy/ItemPurchase.h"
 #include "gameplay/ControlPanel.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/InventoryController.h"
@@ -625,6 +626,24 @@ void TurorialLevel::InitializeTaskOne() {
     if constexpr (requires { hud->UpdateHints(false); }) hud->UpdateHints(false);
   }
   PointerHand(1, false);
+}
+
+TurorialLevel::~TurorialLevel() {
+  // The store's events are process-wide: nothing may call into a freed level.
+  InventoryStore::OnToolUseState.UnsubscribeAll(this);
+}
+
+void TurorialLevel::OnEnable() { InventoryStore::OnToolUseState.Subscribe(this, &TurorialLevel::ToolTakenFromStore); }
+
+void TurorialLevel::OnDisable() {
+  InventoryStore::OnToolUseState.Unsubscribe(this, &TurorialLevel::ToolTakenFromStore);
+}
+
+void TurorialLevel::ToolTakenFromStore(ItemPurchase& entry) {
+  // The store lesson keeps its close button locked until then.
+  if (!isInventoryOpen || isStepElevenActivated) return;
+  InventoryStore* store = world().FindObjectOfType<InventoryStore>(true);
+  if (store && entry.gameObject() == LessonEntry(*store)) TutorialStepEleven();
 }
 
 void TurorialLevel::OnDestroy() {

@@ -19,6 +19,7 @@ class GameObject;
 namespace game {
 
 class ControlPanel;
+class ItemPurchase;
 class PlayerController;
 class UIManager;
 
@@ -29,6 +30,8 @@ class UIManager;
 class TurorialLevel : public engine::Component, public ILevelScript, public IRevealItem {
  public:
   static void Describe(engine::TypeBuilder<TurorialLevel>& t);
+
+  ~TurorialLevel() override;
 
   std::string_view LevelScriptName() const override { return "TurorialLevel"; }
   void MissionCheck(engine::GameObject* objectInSightTemp, engine::GameObject* objectInHandTemp) override {
@@ -135,6 +138,8 @@ class TurorialLevel : public engine::Component, public ILevelScript, public IRev
   std::string currentText;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -154,6 +159,8 @@ class TurorialLevel : public engine::Component, public ILevelScript, public IRev
   void SetLevelTime(float seconds);
   void InteractionClip();
   void TakeWalker();
+  /// The store's lesson ends when its tool is taken from the store into the hand.
+  void ToolTakenFromStore(ItemPurchase& entry);
 
   int subObjectivesAdvanced_ = 0;
   engine::RoutineHandle typing_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuRun.h"
+#include "core/SoundState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "MenuRun.h"
+#include "core/SoundState.h"
 #include "core/LevelManager.h"
 #include "menus/LevelSelectionData.h"
 #include "menus/LevelSelectionIcon.h"

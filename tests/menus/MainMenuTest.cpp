@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenuRun.h"
+#include "core/SoundState.h"
 #include "hud/CanvasMain.h"
 #include "platform/DateTime.h"
 #include "platform/WallClock.h"

@@ -6,7 +6,7 @@
 
 #include "../hud/GameRun.h"
 #include "core/Note.h"
-#include "core/SoundState.h"
+#include "core/SoundStateFwd.h"
 #include "core/UserPrefs.h"
 #include "menus/CameraSwitch.h"
 #include "menus/LevelSelection.h"

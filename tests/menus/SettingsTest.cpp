@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuRun.h"
+#include "core/SoundState.h"
 #include "audio/SoundManager.h"
 #include "menus/GraphicsQuality.h"
 #include "menus/KeyBindingsPanel.h"

@@ -11,9 +11,11 @@
 #include "core/UserPrefs.h"
 #include "core/SoundState.h"
 #include "hud/EngeryBarManager.h"
+#include "economy/InventoryStore.h"
 #include "economy/ItemPurchase.h"
 #include "missions/TurorialLevel.h"
 #include "platform/input/TouchControls.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/walker/CharacterWalker.h"
 
@@ -190,6 +192,31 @@ TEST_F(TutorialRouteTest, TheLiftOnZoneAfterTheLastStepOnlyReplaysTheButton) {
   tutorial->isLastStep = true;
   tutorial->TutorialStepSixPart2();
   EXPECT_EQ(tutorial->subObjectivesAdvanced(), advanced);
+}
+
+TEST_F(TutorialRouteTest, TheStoreLessonEndsWhenItsCrowbarIsTakenFromTheStoreAndFreesItsCloseButton) {
+  tutorial->TutorialStepTen();
+  tutorial->HintPickUp();
+  hud->HintButtonClicked();
+  ASSERT_TRUE(tutorial->isInventoryOpen);
+  inventory->ShowShopPanel();  // the shop button
+  Ticks(2);
+  InventoryStore* store = world.FindObjectOfType<InventoryStore>();
+  ASSERT_NE(store, nullptr) << "the store is up";
+  auto* close = store->closeBtn->GetComponent<engine::Button>();
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(close->IsInteractable()) << "the lesson holds the player in the store";
+  engine::GameObject* crowbar = store->contentObj->Find("Crowbar")->gameObject();
+  auto* entry = crowbar->GetComponent<engine::Button>();
+  ASSERT_NE(entry, nullptr);
+  entry->Click();  // bought with the lesson's coins
+  EXPECT_FALSE(tutorial->isStepElevenActivated) << "bought is not yet taken";
+  entry->Click();  // into the hand
+  Seconds(0.5);
+  EXPECT_TRUE(tutorial->isStepElevenActivated);
+  EXPECT_TRUE(close->IsInteractable());
+  EXPECT_EQ(inventory->HeldName(), "Crowbar");
+  EXPECT_TRUE(panel->PointerHand[10]->activeSelf()) << "the hand on the use button: the plank is next";
 }
 
 TEST_F(TutorialRouteTest, TheLiftStaysShutUntilThePlankIsOff) {
