@@ -5,6 +5,8 @@
 //   BM_LevelFrameWalking  one frame with the player walking through the house.
 //   BM_LevelFrameChase    one frame with the scientist chasing the player through the house and
 //                         the dog following him (the HUD live, as in every level frame).
+//   BM_LevelFrameFarColliders  the walking frame with 10,000 more static colliders 500 m away.
+//   BM_LevelFrameNearTriggers  the walking frame with 1,000 more triggers along the walk.
 //   BM_LevelFrameAllocations  heap allocations in 1,000 frames of the walk, once it is under way
 //                         (a steady-state frame should make none).
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/input/TouchControls.h"
+#include "platform/physics/BoxCollider.h"
 
 // Every allocation of this process is counted (the benchmark reads the difference over a span).
 std::atomic<uint64_t> allocations{0};
@@ -101,77 +104,120 @@ void BM_LevelStart(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
 
+// The walk of the walking benchmarks: the player from the hall (where the elevator lets out),
+// forward and turning slowly so the walk covers rooms rather than one wall. The scientist roams
+// and may chase; he is sent back to the far end of the ground floor whenever he comes close, so
+// he never catches and every frame is one of a level in play.
+class Walk {
+ public:
+  /// False (with the reason) when the level does not start or has no scientist.
+  bool Start(std::string& error) {
+    engine::Log::SetStderr(false);
+    game_ = BootToMenu();
+    if (!game_ || !StartLevel(*game_)) {
+      error = "the level did not start";
+      return false;
+    }
+    level_ = game::GameplayManager::Live(game_->world());
+    enemy_ = level_ && level_->enemyCharacter ? level_->enemyCharacter->GetComponent<game::EnemyAI>() : nullptr;
+    if (!enemy_ || !level_->playerCharacter) {
+      error = "no scientist";
+      return false;
+    }
+    player_ = level_->playerCharacter->transform();
+    player_->SetPosition({-98.09f, 3.66f, -240.03f});
+    agent_ = enemy_->navMeshAgent.Get();
+    controls_ = &engine::TouchControls::Get(game_->world());
+    return true;
+  }
+  void Frame() {
+    controls_->SetSourceAxes({0, 1});
+    if (++frames_ % 4 == 0) controls_->AddLook({1, 0});
+    if (agent_ && glm::distance(player_->position(), enemy_->transform()->position()) < 3) agent_->Warp(kFar[++sentBack_ % 3]);
+    game_->Frame(kFrame);
+    playing_ += level_->isGamePlaying ? 1 : 0;
+  }
+  /// Reports the walk; an error if the level stopped on the way.
+  void Finish(benchmark::State& state) const {
+    state.counters["sent_back"] = sentBack_;
+    state.counters["playing"] = frames_ ? double(playing_) / double(frames_) : 0;
+    if (playing_ != frames_) state.SkipWithError("the level stopped during the walk");
+  }
+  engine::World& world() { return game_->world(); }
+
+ private:
+  static constexpr engine::Vec3 kFar[] = {{-105.0f, 3.6f, -245.5f}, {-90.0f, 3.6f, -245.0f}, {-97.0f, 3.6f, -225.0f}};
+  std::unique_ptr<app::Application> game_;
+  game::GameplayManager* level_ = nullptr;
+  game::EnemyAI* enemy_ = nullptr;
+  engine::Transform* player_ = nullptr;
+  engine::NavMeshAgent* agent_ = nullptr;
+  engine::TouchControls* controls_ = nullptr;
+  int frames_ = 0, sentBack_ = 0, playing_ = 0;
+};
+
 void BM_LevelFrameWalking(benchmark::State& state) {
-  engine::Log::SetStderr(false);
-  auto game = BootToMenu();
-  if (!game || !StartLevel(*game)) {
-    state.SkipWithError("the level did not start");
+  Walk walk;
+  std::string error;
+  if (!walk.Start(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  game::GameplayManager* level = game::GameplayManager::Live(game->world());
-  game::EnemyAI* enemy = level && level->enemyCharacter ? level->enemyCharacter->GetComponent<game::EnemyAI>() : nullptr;
-  if (!enemy || !level->playerCharacter) {
-    state.SkipWithError("no scientist");
-    return;
-  }
-  // Into the hall (where the elevator lets out), so the walk goes through rooms, not into the gate.
-  engine::Transform* player = level->playerCharacter->transform();
-  player->SetPosition({-98.09f, 3.66f, -240.03f});
-  // The scientist roams and may chase; he never catches, so every frame is one of a level in play.
-  const engine::Vec3 far[] = {{-105.0f, 3.6f, -245.5f}, {-90.0f, 3.6f, -245.0f}, {-97.0f, 3.6f, -225.0f}};
-  engine::NavMeshAgent* agent = enemy->navMeshAgent.Get();
-  auto& controls = engine::TouchControls::Get(game->world());
-  int frame = 0, sentBack = 0, playing = 0;
-  for (auto _ : state) {
-    // Walk forward, turning slowly so the walk covers rooms rather than one wall.
-    controls.SetSourceAxes({0, 1});
-    if (++frame % 4 == 0) controls.AddLook({1, 0});
-    if (agent && glm::distance(player->position(), enemy->transform()->position()) < 3) agent->Warp(far[++sentBack % 3]);
-    game->Frame(kFrame);
-    playing += level->isGamePlaying ? 1 : 0;
-  }
-  state.counters["sent_back"] = sentBack;
-  state.counters["playing"] = double(playing) / double(frame);
-  if (playing != frame) state.SkipWithError("the level stopped during the walk");
+  for (auto _ : state) walk.Frame();
+  walk.Finish(state);
 }
 BENCHMARK(BM_LevelFrameWalking)->Unit(benchmark::kMicrosecond);
 
-void BM_LevelFrameAllocations(benchmark::State& state) {
-  engine::Log::SetStderr(false);
-  auto game = BootToMenu();
-  if (!game || !StartLevel(*game)) {
-    state.SkipWithError("the level did not start");
+// The same walk with what a larger level adds: colliders far from the player (they must cost
+// nothing) or triggers along the walk (each costs only when the player meets it).
+void WalkWithExtras(benchmark::State& state, bool triggers) {
+  Walk walk;
+  std::string error;
+  if (!walk.Start(error)) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  game::GameplayManager* level = game::GameplayManager::Live(game->world());
-  game::EnemyAI* enemy = level && level->enemyCharacter ? level->enemyCharacter->GetComponent<game::EnemyAI>() : nullptr;
-  if (!enemy || !level->playerCharacter) {
-    state.SkipWithError("no scientist");
-    return;
-  }
-  engine::Transform* player = level->playerCharacter->transform();
-  player->SetPosition({-98.09f, 3.66f, -240.03f});
-  const engine::Vec3 far[] = {{-105.0f, 3.6f, -245.5f}, {-90.0f, 3.6f, -245.0f}, {-97.0f, 3.6f, -225.0f}};
-  engine::NavMeshAgent* agent = enemy->navMeshAgent.Get();
-  auto& controls = engine::TouchControls::Get(game->world());
-  int frame = 0, sentBack = 0;
-  const auto play = [&](int frames) {
-    for (int i = 0; i < frames; ++i) {
-      controls.SetSourceAxes({0, 1});
-      if (++frame % 4 == 0) controls.AddLook({1, 0});
-      if (agent && glm::distance(player->position(), enemy->transform()->position()) < 3) agent->Warp(far[++sentBack % 3]);
-      game->Frame(kFrame);
+  const int count = triggers ? 1000 : 10000;
+  engine::GameObject* holder = walk.world().CreateGameObject(triggers ? "NearTriggers" : "FarColliders");
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* o = walk.world().CreateGameObject("Extra", holder->transform());
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    if (triggers) {
+      // Half a metre cubes on a 0.9 m grid over the ground floor's rooms and the hall.
+      o->transform()->SetPosition({-108.0f + 0.9f * float(i % 25), 4.2f, -247.0f + 0.9f * float(i / 25 % 17)});
+      box->SetSize({0.5f, 0.5f, 0.5f});
+      box->SetIsTrigger(true);
+    } else {
+      // A field of crates 500 m east of the house.
+      o->transform()->SetPosition({400.0f + 2.0f * float(i % 100), 3.6f, -290.0f + 2.0f * float(i / 100)});
+      box->SetSize({1, 1, 1});
     }
-  };
-  play(600);  // under way: first contacts, first plans and first looks are made
+  }
+  for (auto _ : state) walk.Frame();
+  state.counters["extra"] = count;
+  walk.Finish(state);
+}
+void BM_LevelFrameFarColliders(benchmark::State& state) { WalkWithExtras(state, false); }
+BENCHMARK(BM_LevelFrameFarColliders)->Unit(benchmark::kMicrosecond);
+void BM_LevelFrameNearTriggers(benchmark::State& state) { WalkWithExtras(state, true); }
+BENCHMARK(BM_LevelFrameNearTriggers)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameAllocations(benchmark::State& state) {
+  Walk walk;
+  std::string error;
+  if (!walk.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 600; ++i) walk.Frame();  // under way: first contacts, plans and looks are made
   uint64_t counted = 0;
   for (auto _ : state) {
     const uint64_t before = allocations.load();
-    play(1000);
+    for (int i = 0; i < 1000; ++i) walk.Frame();
     counted += allocations.load() - before;
   }
   state.counters["allocations_per_frame"] = double(counted) / (1000.0 * double(state.iterations()));
-  if (!level->isGamePlaying) state.SkipWithError("the level stopped during the walk");
+  walk.Finish(state);
 }
 BENCHMARK(BM_LevelFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -88,8 +88,11 @@ bool Application::Start(PlatformBackends backends) {
   }
 
   world_ = std::make_unique<engine::World>();
-  // The wall clock is read from the device once; from there it moves with the frames.
-  engine::SystemTime clockStart = engine::ClampToClockRange(engine::SystemWallClock().UtcNow());
+  // The wall clock is read from the device once; from there it moves with the frames. The reading
+  // is cut to the whole second, as the profile keeps its dates: the deadlines counted from it then
+  // come out the same whenever in its second a run starts.
+  engine::SystemTime clockStart = engine::ClampToClockRange(
+      std::chrono::floor<std::chrono::seconds>(engine::SystemWallClock().UtcNow()));
   if (options_.clock) clockStart = engine::ParseIsoUtc(*options_.clock).value_or(clockStart);
   int clockOffset = engine::SystemWallClock().UtcOffsetSeconds(clockStart);
   if (options_.replay) {
@@ -188,8 +191,7 @@ bool Application::Start(PlatformBackends backends) {
     }
   }
   if (options_.bot && options_.level) {
-    // The autoplayer plays the level from its solution in content; the clock keeps game time, so a
-    // run is the same however fast the machine plays it.
+    // The autoplayer plays the level from its solution in content, through the same input path.
     game::BotSolution solution;
     std::string error;
     if (!game::BotSolution::Load(game::BotSolution::FileFor(contentDir_, *options_.level), solution, error)) {
@@ -216,7 +218,7 @@ void Application::Frame(double realDeltaSeconds) {
   // Whatever gave it (a script, the desktop's devices, a replay), it is recorded here.
   engine::TouchControls& controls = engine::TouchControls::Get(*world_);
   controls.BeginFrame(realDeltaSeconds);
-  if (recorder_) recorder_->Frame({realDeltaSeconds, controls.polledFrame()});
+  if (recorder_) recorder_->Frame(realDeltaSeconds, controls.polledFrame());
   world_->Tick(realDeltaSeconds);
   ++frames_;
   if (levelLauncher_) levelLauncher_->Update();
@@ -227,12 +229,16 @@ void Application::Frame(double realDeltaSeconds) {
 
 bool Application::Send(const RunEvent& event) {
   if (replay_) return true;
-  if (!Perform(event)) return false;
+  return Perform(event);
+}
+
+bool Application::Perform(const RunEvent& event) {
+  if (!Apply(event)) return false;
   if (recorder_) recorder_->Event(event);
   return true;
 }
 
-bool Application::Perform(const RunEvent& event) {
+bool Application::Apply(const RunEvent& event) {
   switch (event.kind) {
     case RunEvent::Kind::Focus:
       // Touches in progress end with the focus, as on a phone.

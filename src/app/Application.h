@@ -56,7 +56,7 @@ class Application {
   /// script, …): done at once and recorded with the coming frame. A replay plays its own and
   /// ignores these. False when it could not be done (a level before the game booted).
   bool Send(const RunEvent& event);
-  /// Does what the event says, unrecorded (the replay's own events).
+  /// Does what the event says and records it (the replay's own events come this way).
   bool Perform(const RunEvent& event);
   /// The size of the screen the interface is laid out on, sent as an event when it changes.
   void SetScreenSize(float width, float height);
@@ -83,6 +83,9 @@ class Application {
   bool WriteReport() const;
 
  private:
+  /// Does what the event says.
+  bool Apply(const RunEvent& event);
+
   Options options_;
   std::filesystem::path dataDir_;
   std::filesystem::path configDir_;

@@ -252,7 +252,8 @@ void DesktopRunner::RunGameFrames(double realSeconds) {
 void DesktopRunner::FollowDeviceClock() {
   // The game's clock moves with its frames; after a stall or a suspend it catches up with the
   // device's (and its zone), as a move the recording keeps.
-  if (app_.replaying()) return;
+  // A replay has its own moves, and a clock started at a chosen instant stays on its own time.
+  if (app_.replaying() || app_.options().clock) return;
   const engine::SystemWallClock device;
   const engine::SystemTime now = device.UtcNow();
   engine::WallClock& game = app_.world().clock();

@@ -1,6 +1,7 @@
 #include "app/RunRecording.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <system_error>
@@ -146,8 +147,9 @@ bool ReadEvent(const std::vector<std::string_view>& words, RunEvent& event) {
       return true;
     }
     case RunEvent::Kind::Screen:
-      return words.size() == 4 && Read(words[2], event.a) && Read(words[3], event.b);
-    default: return words.size() == 3 && Read(words[2], event.a);
+      return words.size() == 4 && Read(words[2], event.a) && Read(words[3], event.b) && event.a > 0 && event.b > 0 &&
+             event.a < 1e6 && event.b < 1e6;
+    default: return words.size() == 3 && Read(words[2], event.a) && std::isfinite(event.a);
   }
 }
 
@@ -191,6 +193,7 @@ bool RunRecording::Parse(std::string_view text, std::string_view name, RunRecord
     if (line.empty() || line.front() == '#') continue;
     if (ended) return fail("text after the end line");
     const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;  // blanks only
     const std::string_view key = words[0];
     RunHeader& h = out.header;
     if (!body) {
@@ -229,6 +232,7 @@ bool RunRecording::Parse(std::string_view text, std::string_view name, RunRecord
       if (!ReadEvent(words, event)) return fail("bad event");
       pending.push_back(event);
     } else if (key == "f") {
+      if (out.steps.size() >= kMostFrames) return fail("more frames than a recording may hold");
       RecordedStep step;
       if (!engine::InputFrameText::Parse(line, step.frame, error)) return fail(error);
       step.events = std::move(pending);
@@ -236,8 +240,8 @@ bool RunRecording::Parse(std::string_view text, std::string_view name, RunRecord
       out.steps.push_back(std::move(step));
     } else if (key == "n") {
       uint64_t count = 0;
-      if (words.size() != 2 || !Read(words[1], count) || count == 0 || count > 100'000'000)
-        return fail("bad count of empty frames");
+      if (words.size() != 2 || !Read(words[1], count) || count == 0) return fail("bad count of empty frames");
+      if (count > kMostFrames - out.steps.size()) return fail("more frames than a recording may hold");
       for (uint64_t i = 0; i < count; ++i) {
         RecordedStep step;
         step.frame.deltaSeconds = h.frameTime;
@@ -315,6 +319,12 @@ RunWriter::RunWriter(const std::filesystem::path& file, const RunHeader& header)
   out_.flush();
 }
 
+RunWriter::~RunWriter() {
+  if (!out_) return;
+  FlushEmpty();
+  out_.flush();
+}
+
 void RunWriter::FlushEmpty() {
   if (emptyFrames_ == 0) return;
   out_ << "n " << emptyFrames_ << '\n';
@@ -333,27 +343,22 @@ void RunWriter::Event(const RunEvent& event) {
   out_ << '\n';
 }
 
-void RunWriter::Frame(const engine::RecordedFrame& frame) {
+void RunWriter::Frame(double deltaSeconds, const engine::InputFrame& in) {
   if (!out_) return;
   // The stick is a level kept until it is set again: setting it to where it stands changes
   // nothing, so only its moves are written.
-  const engine::InputFrame& in = frame.input;
   const bool stickStays = !in.stick || in.stick == stick_;
   const bool restEmpty = in.pointers.empty() && in.taps.empty() && in.keys.empty() &&
                          in.look == engine::Vec2(0, 0) && !in.device;
-  if (stickStays && restEmpty && frame.deltaSeconds == header_.frameTime) {
+  if (stickStays && restEmpty && deltaSeconds == header_.frameTime) {
     ++emptyFrames_;
     return;
   }
   FlushEmpty();
-  if (in.stick && stickStays) {
-    engine::RecordedFrame moved = frame;
-    moved.input.stick.reset();
-    out_ << engine::InputFrameText::Format(moved) << '\n';
-  } else {
-    out_ << engine::InputFrameText::Format(frame) << '\n';
-  }
+  engine::RecordedFrame frame{deltaSeconds, in};
+  if (stickStays) frame.input.stick.reset();
   if (in.stick) stick_ = *in.stick;
+  out_ << engine::InputFrameText::Format(frame) << '\n';
 }
 
 void RunWriter::Digest(uint64_t frameNumber, const StateDigest& digest) {

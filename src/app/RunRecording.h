@@ -46,6 +46,8 @@ struct RecordedStep {
 /// A whole recording in memory (docs/recordings.md describes the file).
 struct RunRecording {
   static constexpr std::string_view kHeader = "prankhouse-run 1";
+  /// Nine hours of frames at 60 a second: a file asking for more is refused, not allocated.
+  static constexpr size_t kMostFrames = 2'000'000;
 
   RunHeader header;
   std::vector<RecordedStep> steps;
@@ -63,11 +65,15 @@ struct RunRecording {
 class RunWriter {
  public:
   RunWriter(const std::filesystem::path& file, const RunHeader& header);
+  /// Writes the frames still pending (a run of empty ones).
+  ~RunWriter();
+  RunWriter(const RunWriter&) = delete;
+  RunWriter& operator=(const RunWriter&) = delete;
   bool ok() const { return out_.good(); }
   const RunHeader& header() const { return header_; }
 
   void Event(const RunEvent& event);
-  void Frame(const engine::RecordedFrame& frame);
+  void Frame(double deltaSeconds, const engine::InputFrame& input);
   void Digest(uint64_t frameNumber, const StateDigest& digest);
   void End(uint64_t frames, const StateDigest& digest);
 

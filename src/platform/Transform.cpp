@@ -11,9 +11,21 @@
 
 namespace engine {
 
+void Transform::WatchChanges(std::vector<Transform*>* list) {
+  if (watch_.list == list) return;
+  if (watch_.listed) std::erase(*watch_.list, this);
+  watch_.list = list;
+  watch_.listed = list && hasChanged;
+  if (watch_.listed) list->push_back(this);
+}
+
 void Transform::MarkDirty() {
   worldDirty_ = true;
   hasChanged = true;
+  if (watch_.list && !watch_.listed) {
+    watch_.listed = true;
+    watch_.list->push_back(this);
+  }
   for (const auto& child : gameObject()->children_) child->transform_->MarkDirty();
 }
 

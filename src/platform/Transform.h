@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -69,11 +70,28 @@ class Transform final : public Component {
 
   /// Set when this transform or an ancestor moved; systems that mirror transforms clear it.
   bool hasChanged = true;
+  /// Puts this transform on `list` when it changes (at once if it has changed already), once until
+  /// TakeChange; null stops it. Physics finds its moved colliders so, rather than looking at all.
+  void WatchChanges(std::vector<Transform*>* list);
+  /// The watcher took this change from its list: the next change lists it again.
+  void TakeChange() { watch_.listed = false; }
+
+  ~Transform() override { WatchChanges(nullptr); }
 
  private:
   friend class GameObject;
   friend class World;
   void MarkDirty();
+
+  // A copy is watched by nobody.
+  struct ChangeWatch {
+    ChangeWatch() = default;
+    ChangeWatch(const ChangeWatch&) {}
+    ChangeWatch& operator=(const ChangeWatch&) { return *this; }
+    std::vector<Transform*>* list = nullptr;
+    bool listed = false;
+  };
+  ChangeWatch watch_;
 
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

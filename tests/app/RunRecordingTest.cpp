@@ -10,10 +10,10 @@
 namespace app {
 namespace {
 
-engine::RecordedFrame Frame(std::optional<engine::Vec2> stick = std::nullopt, std::vector<engine::KeyInput> keys = {}) {
-  engine::RecordedFrame frame{1.0 / 60.0, {}};
-  frame.input.stick = stick;
-  frame.input.keys = std::move(keys);
+engine::InputFrame Frame(std::optional<engine::Vec2> stick = std::nullopt, std::vector<engine::KeyInput> keys = {}) {
+  engine::InputFrame frame;
+  frame.stick = stick;
+  frame.keys = std::move(keys);
   return frame;
 }
 
@@ -35,15 +35,15 @@ TEST(RunRecording, WhatIsWrittenReadsBack) {
     RunWriter writer(file, header);
     ASSERT_TRUE(writer.ok());
     writer.Event({RunEvent::Kind::Focus, 0});
-    writer.Frame(Frame());                                  // 1: empty, after a focus change
-    writer.Frame(Frame(engine::Vec2(0, 1)));                // 2: the stick moves
-    writer.Frame(Frame(engine::Vec2(0, 1)));                // 3: it stays: an empty frame
+    writer.Frame(1.0 / 60.0, Frame());                                  // 1: empty, after a focus change
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1)));                // 2: the stick moves
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1)));                // 3: it stays: an empty frame
     writer.Event({RunEvent::Kind::Screen, 640, 360});
     writer.Event({RunEvent::Kind::Ad, static_cast<double>(static_cast<int>(engine::ScriptedAd::Timeout))});
-    writer.Frame(Frame(engine::Vec2(0, 1), {{"U", true}}));  // 4: a key with the stick where it stands
+    writer.Frame(1.0 / 60.0, Frame(engine::Vec2(0, 1), {{"U", true}}));  // 4: a key with the stick where it stands
     writer.Digest(4, one);
     writer.Event({RunEvent::Kind::Clock, 86400.5});
-    writer.Frame(Frame());                                  // 5
+    writer.Frame(1.0 / 60.0, Frame());                                  // 5
     writer.End(5, two);
   }
   RunRecording back;
@@ -76,6 +76,21 @@ TEST(RunRecording, WhatIsWrittenReadsBack) {
   EXPECT_EQ(*back.final, two);
 }
 
+TEST(RunRecording, AWriterClosedWithoutAnEndKeepsItsLastEmptyFrames) {
+  const engine::test::TempFolder dir;
+  {
+    RunWriter writer(dir / "cut.rec", RunHeader{});
+    writer.Event({RunEvent::Kind::Pause, 1});
+    for (int i = 0; i < 3; ++i) writer.Frame(1.0 / 60.0, Frame());
+  }
+  RunRecording back;
+  std::string error;
+  ASSERT_TRUE(RunRecording::Load(dir / "cut.rec", back, error)) << error;
+  EXPECT_EQ(back.steps.size(), 3u);
+  EXPECT_EQ(back.steps[0].events.size(), 1u);
+  EXPECT_FALSE(back.final);
+}
+
 TEST(RunRecording, DigestsDifferWhereTheirPartsDo) {
   const StateDigest base{1, 2, 3, 4};
   for (StateDigest changed : {StateDigest{9, 2, 3, 4}, StateDigest{1, 9, 3, 4}, StateDigest{1, 2, 9, 4},
@@ -99,12 +114,15 @@ TEST(RunRecording, RefusesDamagedRecordingsNamingTheLine) {
       {"prankhouse-run 1\nclock 12\n", "r:2: bad clock line"},
       {"prankhouse-run 1\npref s \"Coins\n", "r:2: bad pref line"},
       {"prankhouse-run 1\npref x \"Coins\" 3\n", "r:2: bad pref line"},
-      {head + "n 2\nwarp 3\n", "r:4: unknown line 'warp'"},
+      {head + " \t\nn 2\nwarp 3\n", "r:5: unknown line 'warp'"},
       {head + "f 0.02 s 1\n", "r:3: missing y"},
       {head + "n 0\n", "r:3: bad count of empty frames"},
       {head + "e dance 1\nn 1\n", "r:3: bad event"},
       {head + "e ad Maybe\nn 1\n", "r:3: bad event"},
       {head + "e screen 640\nn 1\n", "r:3: bad event"},
+      {head + "e clock nan\nn 1\n", "r:3: bad event"},
+      {head + "e screen -640 360\nn 1\n", "r:3: bad event"},
+      {head + "n 1\nn 2000000\n", "r:4: more frames than a recording may hold"},
       {head + "n 3\nh 2 1 2 3 4\n", "r:4: h line of frame 2 after 3 frames"},
       {head + "h 0 1 2 3 4\n", "r:3: a state hash before the first frame"},
       {head + "n 3\nh 3 1 2 zz 4\n", "r:4: bad h line"},

@@ -1,6 +1,6 @@
 # Plays one script into a recording several ways and checks the recordings against each other:
 # the same seed twice in two processes gives the same input and every state hash the same; a third
-# process replays the recording to its end; the recording with one view turn changed fails at the
+# process replays the recording to its end, recording it again line for line; the recording with one view turn changed fails at the
 # first state hash after it (-DCHANGE=1); and (-DDESKTOP=1) the desktop game under Xvfb records the same hashes.
 separate_arguments(EXTRA)
 get_filename_component(scriptName "${SCRIPT}" NAME_WE)
@@ -55,7 +55,13 @@ if(NOT first STREQUAL second)
   message(FATAL_ERROR "two runs with the same seed recorded different input")
 endif()
 
-replay("${work}/first.rec" 0 err)
+# A replay recorded again gives the recording back, line for line.
+execute_process(COMMAND "${BIN}" --headless --replay "${work}/first.rec" --record "${work}/again.rec"
+  --data-dir "${work}/data_again" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err TIMEOUT 150)
+file(READ "${work}/again.rec" again)
+if(NOT rc EQUAL 0 OR NOT again STREQUAL first)
+  message(FATAL_ERROR "the replay (${rc}) recorded again differs from its recording:\n${err}")
+endif()
 
 # Recordings that cannot be written or read end the run before it starts.
 execute_process(COMMAND "${BIN}" --headless --frames 5 --record /proc/no/such/run.rec --data-dir "${work}/data_bad"

@@ -39,6 +39,8 @@ TEST_F(LongWalkTest, TenMinutesOfOneInputEndWhereTheyAlwaysDid) {
   }
   EXPECT_TRUE(level->isGamePlaying) << "the scientist is sent away before he can catch the walker";
   EXPECT_GT(sentBack, 0) << "the walk meets him";
+  // Recorded again when the wall clock came to move with the frames: his chases now end after their
+  // 20 s of the run's own time, where before they outlasted a run as fast as this one.
   const engine::Vec3 end{-92.5961f, 3.6086f, -246.8002f};
   EXPECT_LT(glm::distance(player->position(), end), 0.01f)
       << "ended at " << player->position().x << ", " << player->position().y << ", " << player->position().z;

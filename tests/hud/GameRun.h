@@ -12,11 +12,13 @@
 #include "app/GameReport.h"
 #include "app/LevelLauncher.h"
 #include "core/GameManager.h"
+#include "core/Note.h"
 #include "core/UserPrefs.h"
 #include "gameplay/GameplayManager.h"
 #include "hud/MenuManager.h"
 #include "hud/ObjectivePanel.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -96,6 +98,24 @@ class GameRun : public ::testing::Test {
   void StartLevel(int level) {
     OpenLevel(level);
     Play();
+  }
+
+  /// A new profile's first start, answered as a player does: the main menu's terms accepted with
+  /// their Ok, and the daily reward it opens (when due) left for the main menu again.
+  void AnswerFirstStart() {
+    Note* terms = nullptr;
+    ASSERT_TRUE(Until([&] {
+      for (Note* note : world().FindObjectsOfType<Note>())
+        if (note->gameObject() != Router()->noteObj.Get()) terms = note;
+      return terms != nullptr;
+    }, 5)) << "the main menu asks for the terms on a first start";
+    engine::Transform* ok = terms->buttonParent ? terms->buttonParent->Find("Ok") : nullptr;
+    ASSERT_TRUE(ok) << "the terms have an Ok";
+    ASSERT_NO_FATAL_FAILURE(Press(ok->gameObject()->GetComponent<engine::Button>()));
+    if (Manager()->GetCurrentGameState() != GameState::MainMenu) {
+      Manager()->ChangeState(GameState::MainMenu);
+      Frames(1);
+    }
   }
 
   std::unique_ptr<app::Application> app_;

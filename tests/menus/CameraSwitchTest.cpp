@@ -15,8 +15,8 @@ class CameraSwitchTest : public menus_testing::MenuRun {
   void SetUp() override {
     MenuRun::SetUp();
     if (HasFatalFailure()) return;
-    Frames(2);
-    for (Note* note : Notes()) world().Destroy(note->gameObject());
+    ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+    cues.clear();
     Frames(1);
     rig = Rig();
     ASSERT_TRUE(rig);

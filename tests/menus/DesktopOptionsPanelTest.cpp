@@ -22,8 +22,8 @@ class DesktopOptionsPanelTest : public menus_testing::MenuRun {
   void SetUp() override {
     MenuRun::SetUp();
     if (HasFatalFailure()) return;
-    Frames(2);
-    for (Note* note : Notes()) world().Destroy(note->gameObject());
+    ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+    cues.clear();
     Manager()->ChangeState(GameState::Settings);
     Frames(1);
     SettingsScreen()->SetPanel(Settings::SettingPanel::Others, false);

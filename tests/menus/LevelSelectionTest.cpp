@@ -21,8 +21,8 @@ class LevelSelectionTest : public menus_testing::MenuRun {
   void SetUp() override {
     MenuRun::SetUp();
     if (HasFatalFailure()) return;
-    Frames(2);
-    for (Note* note : Notes()) world().Destroy(note->gameObject());
+    ASSERT_NO_FATAL_FAILURE(AnswerFirstStart());
+    cues.clear();
     Open();
   }
   void Open() {

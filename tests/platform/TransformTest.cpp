@@ -74,6 +74,43 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{{0, 0, 0}, {90, 0, 0}, {1, 3, 1}, {0, 1, 0}, {0, 0, 3}},
                       PoseCase{{0, 5, 0}, {0, 180, 0}, {1, 1, 1}, {0, 0, -2}, {0, 5, 2}}));
 
+// A watched transform lists itself on its watcher's list when it or an ancestor moves, once until
+// the watcher takes the change; copies are not watched, and a destroyed one leaves the list.
+class TransformWatchTest : public ::testing::Test {
+ protected:
+  std::vector<Transform*> changed;  // declared first: the world's transforms leave it as they go
+  World world;
+  Transform* parent = world.CreateGameObject("Parent")->transform();
+  Transform* child = world.CreateGameObject("Child", parent)->transform();
+};
+
+TEST_F(TransformWatchTest, ListsItselfOncePerChangeAndLeavesTheListWhenItGoes) {
+  child->hasChanged = false;
+  child->WatchChanges(&changed);
+  EXPECT_TRUE(changed.empty()) << "nothing changed since it was last taken";
+  parent->SetPosition({1, 0, 0});
+  child->SetLocalRotation(glm::angleAxis(0.5f, kUp));
+  EXPECT_THAT(changed, ElementsAre(child)) << "moved through its parent, then itself: listed once";
+  child->TakeChange();
+  child->hasChanged = false;
+  changed.clear();
+  child->SetLocalScale({2, 2, 2});
+  EXPECT_THAT(changed, ElementsAre(child));
+
+  GameObject* copy = world.Instantiate(*child->gameObject());
+  copy->transform()->SetPosition({5, 0, 0});
+  EXPECT_THAT(changed, ElementsAre(child)) << "the copy is watched by nobody";
+
+  Transform* other = world.CreateGameObject("Other")->transform();
+  other->WatchChanges(&changed);  // it has changed since it was made: listed at once
+  EXPECT_THAT(changed, ElementsAre(child, other));
+  world.Destroy(other->gameObject());
+  world.Tick(0.02);  // destruction happens at the end of the frame
+  EXPECT_THAT(changed, ElementsAre(child));
+  child->WatchChanges(nullptr);
+  EXPECT_TRUE(changed.empty());
+}
+
 TEST_F(TransformTest, MovingAParentMovesItsDescendants) {
   Transform* grandchild = world.CreateGameObject("Grandchild", child)->transform();
   child->SetLocalPosition({0, 1, 0});

@@ -42,6 +42,10 @@ PhysicsScene::PhysicsScene()
       tracker_(*this) {
   world_->setGravity(ToBt(gravity_));
   world_->setForceUpdateAllAabbs(false);
+  // Static colliders never move, so the tree of them needs no steady re-balancing: by default
+  // Bullet re-inserts a hundredth of it every step after any collider settles into it, which
+  // made a level's cost grow with its size.
+  broadphase_->m_fupdates = 0;
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
 }
 
@@ -53,6 +57,7 @@ PhysicsScene::~PhysicsScene() {
   for (auto& r : records_) {
     if (r->object) world_->removeCollisionObject(r->object.get());
     r->collider->record_ = nullptr;
+    r->collider->transform()->WatchChanges(nullptr);
   }
   bodies_.clear();  // compounds point at the records' shapes: they go first
   records_.clear();
@@ -118,11 +123,19 @@ void PhysicsScene::Attach(ColliderRecord& r) {
   if (r.mover) {
     object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
     object->setActivationState(DISABLE_DEACTIVATION);
+    world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   } else {
     object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
     object->setActivationState(ISLAND_SLEEPING);
+    // Only in the broadphase: Bullet's step walks its list of objects several times, and a level's
+    // static colliders (most of them far from anything moving) would cost every step. Pairs, casts
+    // and contact tests all find it through the broadphase; the step never needs to visit it.
+    btVector3 lo, hi;
+    r.shape->getAabb(object->getWorldTransform(), lo, hi);
+    object->setBroadphaseHandle(world_->getBroadphase()->createProxy(
+        lo, hi, r.shape->getShapeType(), object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter,
+        dispatcher_.get()));
   }
-  world_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   r.object = std::move(object);
   rayIndex_.Add(r);
 }
@@ -167,12 +180,18 @@ void PhysicsScene::AddCollider(Collider& c) {
   r.serial = ++nextSerial_;
   r.slot = records_.size();
   records_.push_back(std::move(owned));
-  transforms_.push_back(c.transform());
+  c.transform()->WatchChanges(&moved_);
   c.record_ = &r;
   BuildRecordShape(r);
   ResolveOwner(r);
   Attach(r);
   FlushBodies();
+}
+
+bool PhysicsScene::HasRecords(const GameObject& o) {
+  for (const auto& component : o.components())
+    if (auto* c = dynamic_cast<const Collider*>(component.get()); c && c->record_) return true;
+  return false;
 }
 
 void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
@@ -183,8 +202,7 @@ void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
   std::vector<ContactEvent> exits;
   tracker_.Remove(*r, notify ? &exits : nullptr);
   c.record_ = nullptr;
-  transforms_[r->slot] = transforms_.back();
-  transforms_.pop_back();
+  if (!HasRecords(*c.gameObject())) c.transform()->WatchChanges(nullptr);
   EraseSlot(records_, r->slot);
   if (!notify) return;
   FlushBodies();
@@ -455,12 +473,16 @@ void PhysicsScene::SyncCollider(ColliderRecord& r, Transform& t) {
 
 void PhysicsScene::SyncTransforms() {
   for (auto& b : bodies_) SyncBody(*b);
-  for (size_t i = 0; i < transforms_.size(); ++i) {
-    Transform& t = *transforms_[i];
+  // Only the colliders' transforms that changed: they put themselves on the list.
+  for (size_t i = 0; i < moved_.size(); ++i) {
+    Transform& t = *moved_[i];
+    t.TakeChange();
     if (!t.hasChanged) continue;
-    SyncCollider(*records_[i], t);
+    for (const auto& component : t.gameObject()->components())
+      if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->record_) SyncCollider(*c->record_, t);
     t.hasChanged = false;
   }
+  moved_.clear();
   for (auto& b : bodies_) b->rigidbody->transform()->hasChanged = false;
   FlushBodies();
 }

@@ -16,6 +16,7 @@ namespace engine {
 
 class Collider;
 class Component;
+class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -79,6 +80,8 @@ class PhysicsScene {
   void WriteBack();
   void RestoreInterpolated();
   void WakePartners(const ColliderRecord& r);
+  /// Some collider of `o` is in the world.
+  static bool HasRecords(const GameObject& o);
   void Deliver(const std::vector<ContactEvent>& events);
   void SendSide(const ContactEvent& e, Collider& self, Collider& other, Rigidbody* selfBody, Rigidbody* otherBody,
                 bool flip);
@@ -94,8 +97,8 @@ class PhysicsScene {
   mutable RayIndex rayIndex_;
   Vec3 gravity_{0, -9.81f, 0};
   std::vector<std::unique_ptr<ColliderRecord>> records_;
-  // The records' transforms by slot: the per-step look for moved transforms touches only these.
-  std::vector<Transform*> transforms_;
+  // The colliders' transforms that changed since the last step (each lists itself once).
+  std::vector<Transform*> moved_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   uint64_t nextSerial_ = 0;
   bool anyDirty_ = false;
