@@ -221,7 +221,7 @@ bool Bot::PickSpot(PlayerController& player, bool flee, engine::Vec3& spot) {
   };
   std::vector<Candidate> candidates;
   static const float kHideRings[] = {3, 5, 7.5f, 10, 14};
-  static const float kFleeRings[] = {6, 10, 15};
+  static const float kFleeRings[] = {10, 15, 22};
   const float* rings = flee ? kFleeRings : kHideRings;
   const size_t ringCount = flee ? std::size(kFleeRings) : std::size(kHideRings);
   for (size_t r = 0; r < ringCount; ++r)
@@ -378,6 +378,7 @@ void Bot::Poll(double deltaSeconds, engine::InputFrame& frame) {
                        watch_.heard ? " heard" : "");
     mode_ = mode;
     walker_.Stop();
+    walker_.SetHurry(mode == Mode::Flee);
     pickedAt_ = -1;
     atSpot_ = false;
     modeTime_ = 0;

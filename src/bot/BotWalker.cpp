@@ -281,7 +281,7 @@ BotWalker::Progress BotWalker::Poll(double deltaSeconds, engine::InputFrame& fra
   TurnToward(*player, engine::Vec3(next.x, bot::Eye(*player).y, next.z), true, frame);
   // Slower on the last metre so that the walk stops on its spot.
   const float remaining = bot::Horizontal(position, path_.corners.back());
-  frame.stick = engine::Vec2(0, remaining < 1.0f ? 0.4f : 1.0f);
+  frame.stick = engine::Vec2(0, remaining < 1.0f && !hurry_ ? 0.4f : 1.0f);
   // A walk that makes no headway for long is stuck: plan again from here.
   stuck_ = bot::Horizontal(position, lastPosition_) < 0.01f ? stuck_ + deltaSeconds : 0;
   lastPosition_ = position;
@@ -291,7 +291,7 @@ BotWalker::Progress BotWalker::Poll(double deltaSeconds, engine::InputFrame& fra
     const int replans = replans_;
     const bool ok = toObject_ && target_ ? PlanToSee(*target_.Get()) : PlanTo(goal_);
     replans_ = replans;
-    doorWait_ = kDoorSelfCloseSeconds;
+    doorWait_ = hurry_ ? 0 : kDoorSelfCloseSeconds;
     if (!ok) return Progress::Failed;
   }
   return Progress::Running;

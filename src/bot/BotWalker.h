@@ -32,6 +32,8 @@ class BotWalker {
   bool PlanTo(const engine::Vec3& point);
   bool planned() const { return planned_; }
   void Stop() { planned_ = false; }
+  /// Running from him: full speed to the end of the way, and no standing still for a door to close.
+  void SetHurry(bool hurry) { hurry_ = hurry; }
   /// The planned path's corners (the first is where the walk started).
   const std::vector<engine::Vec3>& corners() const { return path_.corners; }
   /// Metres left along the planned path.
@@ -58,6 +60,7 @@ class BotWalker {
   std::vector<engine::GameObject*> doors_;  // leaves of the doors ahead, nearest first
   size_t corner_ = 0;
   bool planned_ = false;
+  bool hurry_ = false;
   bool toObject_ = false;
   engine::Ref<engine::GameObject> target_;
   engine::Vec3 goal_{0, 0, 0};
