@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileReplace.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -244,13 +245,8 @@ std::string InputSettings::ToJson() const {
 }
 
 bool InputSettings::Save(const std::filesystem::path& file) const {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << ToJson();
-  out.close();
-  if (!out) {
-    Log::Warning("input", file.string(), ": cannot write the input settings");
+  if (const std::string why = ReplaceFile(file, ToJson()); !why.empty()) {
+    Log::Warning("input", file.string(), ": cannot write the input settings (", why, ")");
     return false;
   }
   return true;

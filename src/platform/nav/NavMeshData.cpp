@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/FileReplace.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -178,24 +179,11 @@ NavMeshFileStatus NavMeshData::Parse(std::span<const uint8_t> bytes, NavMeshData
 }
 
 NavMeshFileStatus NavMeshData::Save(const std::filesystem::path& file) const {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
   const std::vector<uint8_t> bytes = Serialize();
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!stream.good()) {
-      Log::Error("nav", "cannot write navmesh bake ", temporary.string());
-      std::filesystem::remove(temporary, ec);
-      return NavMeshFileStatus::WriteFailed;
-    }
-  }
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    Log::Error("nav", "cannot write navmesh bake ", file.string(), ": ", ec.message());
-    std::filesystem::remove(temporary, ec);
+  const std::string why =
+      ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!why.empty()) {
+    Log::Error("nav", "cannot write navmesh bake ", file.string(), ": ", why);
     return NavMeshFileStatus::WriteFailed;
   }
   return NavMeshFileStatus::Ok;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileReplace.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -102,13 +103,8 @@ std::string DesktopOptions::ToJson() const {
 
 bool DesktopOptions::Save() const {
   if (file_.empty()) return false;
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  out << ToJson();
-  out.close();
-  if (!out) {
-    Log::Warning("options", file_.string(), ": cannot write the options");
+  if (const std::string why = ReplaceFile(file_, ToJson()); !why.empty()) {
+    Log::Warning("options", file_.string(), ": cannot write the options (", why, ")");
     return false;
   }
   return true;
