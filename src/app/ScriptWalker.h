@@ -2,8 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/nav/NavMeshPath.h"
+#include "bot/BotWalker.h"
 
 namespace engine {
 class GameObject;
@@ -31,26 +30,14 @@ class ScriptWalker {
  private:
   /// The object named NAME: in the level's own content first, then anywhere loaded.
   engine::GameObject* Target() const;
-  bool PlanPath(const engine::GameObject& target);
-  /// The doors the planned path goes through, in path order (their leaves, to look at).
-  void FindDoorsOnPath();
-  /// Turns the view toward `point` (only around, or around and up and down).
-  void TurnToward(const engine::Vec3& point, bool pitch, engine::InputFrame& frame) const;
   Progress Fail(std::string why);
 
   engine::World& world_;
   Kind kind_;
   std::string name_;
-  engine::NavMeshPath path_;
-  std::vector<engine::GameObject*> doors_;  // leaves of the doors ahead, nearest first
-  size_t corner_ = 0;
+  game::BotWalker walk_;  // the same walk the autoplayer takes
   bool planned_ = false;
   double elapsed_ = 0;
-  double doorWait_ = 0;
-  double doorLook_ = 0;
-  bool releaseUse_ = false;
-  double stuck_ = 0;
-  engine::Vec3 lastPosition_{0, 0, 0};
   std::string failure_;
 };
 
